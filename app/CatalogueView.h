@@ -1,0 +1,48 @@
+#pragma once
+
+#include "catalogue/Catalogue.h"
+
+#include <QTreeWidget>
+#include <functional>
+
+// TreeView1: the catalogue as a read-only tree with single expand, reveal on
+// selection, hot tracking, and the selection mark hidden without focus.
+class TCatalogueView : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    // Answers the picture of a node: its selected picture while selected,
+    // else by kind and expanded state.
+    using PictureFunction = std::function<QIcon(const vornel::CatalogueNode *, bool expanded, bool selected)>;
+
+    TCatalogueView(const vornel::Catalogue &catalogue, QWidget *parent = nullptr);
+
+    void setPictureFunction(PictureFunction f);
+    const vornel::CatalogueNode *selectedNode() const;
+    void selectNode(const vornel::CatalogueNode *node);
+    QTreeWidgetItem *itemOf(const vornel::CatalogueNode *node) const;
+    const vornel::CatalogueNode *nodeOf(const QTreeWidgetItem *item) const;
+    QIcon pictureOf(const QTreeWidgetItem *item, bool selected) const;
+
+signals:
+    // The selected node changed, whoever changed it.
+    void selectionChanged(const vornel::CatalogueNode *node);
+    // A mouse click anywhere in the view.
+    void clicked();
+    // A key was released while the view had the focus.
+    void keyReleased();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void onCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+
+    const vornel::Catalogue &m_catalogue;
+    std::vector<QTreeWidgetItem *> m_items;
+    PictureFunction m_picture;
+};

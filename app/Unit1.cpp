@@ -1,0 +1,302 @@
+#include "app/Unit1.h"
+
+#include "app/CatalogueView.h"
+#include "app/Pictures.h"
+#include "catalogue/DocumentStore.h"
+#include "platform/Cp1251.h"
+#include "platform/Guard.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using vornel::Catalogue;
+using vornel::CatalogueNode;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Vornel 1.5");
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(kCaption);
+    createComponents();
+    createCommands();
+    applyDesignedLook();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createComponents()
+{
+    TreeView1 = new TCatalogueView(m_catalogue);
+    TreeView1->setPictureFunction([this](const CatalogueNode *node, bool expanded, bool selected) {
+        const int picture = selected ? node->selectedPicture() : TreeView1GetImageIndex(node, expanded);
+        return pictures::node(picture, m_pictureSet);
+    });
+    connect(TreeView1, &TCatalogueView::selectionChanged, this,
+            [this](const CatalogueNode *node) { platform::guarded([&] { TreeView1Change(node); }); });
+    connect(TreeView1, &TCatalogueView::clicked, this, [this] { platform::guarded([this] { TreeView1Click(); }); });
+    connect(TreeView1, &TCatalogueView::keyReleased, this,
+            [this] { platform::guarded([this] { TreeView1KeyUp(); }); });
+
+    RichEdit1 = new QPlainTextEdit;
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->viewport()->setCursor(Qt::ArrowCursor);
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    RichEdit1->setFrameShape(QFrame::NoFrame);
+
+    Panel2 = new QFrame;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedWidth(3);
+    Panel2->setCursor(Qt::SizeHorCursor);
+
+    ToolBar3 = new QToolBar;
+    ToolBar3->setObjectName(QStringLiteral("ToolBar3"));
+
+    Panel1 = new QWidget;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *textRow = new QHBoxLayout;
+    textRow->setContentsMargins(0, 0, 0, 0);
+    textRow->setSpacing(0);
+    textRow->addWidget(Panel2);
+    textRow->addWidget(RichEdit1, 1);
+    auto *panel1Layout = new QVBoxLayout(Panel1);
+    panel1Layout->setContentsMargins(0, 0, 0, 0);
+    panel1Layout->setSpacing(0);
+    panel1Layout->addLayout(textRow, 1);
+    panel1Layout->addWidget(ToolBar3);
+
+    auto *body = new QWidget;
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    TreeView1->setFixedWidth(195);
+    bodyLayout->addWidget(TreeView1);
+    bodyLayout->addWidget(Panel1, 1);
+    setCentralWidget(body);
+    setTabOrder(TreeView1, RichEdit1);
+
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(true);
+    const int widths[] = {125, 165, 275, 50};
+    for (int w : widths) {
+        auto *panel = new QLabel;
+        panel->setFixedWidth(w);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setIndent(2);
+        StatusBar1->addWidget(panel);
+        m_statusPanels.append(panel);
+    }
+    setStatusBar(StatusBar1);
+}
+
+void TForm1::applyDesignedLook()
+{
+    QFont treeFont(QStringLiteral("Palatino Linotype"));
+    treeFont.setPointSize(10);
+    treeFont.setBold(true);
+    TreeView1->setFont(treeFont);
+    QPalette tp = TreeView1->palette();
+    // Silver text needs a dark ground to be read.
+    const QColor treeGround(31, 52, 77);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        tp.setColor(group, QPalette::Base, treeGround);
+        tp.setColor(group, QPalette::Window, treeGround);
+        tp.setColor(group, QPalette::Text, QColor(0xC0, 0xC0, 0xC0));
+        tp.setColor(group, QPalette::Highlight, QColor(0, 128, 192));
+        tp.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    TreeView1->setPalette(tp);
+
+    QFont textFont(QStringLiteral("Verdana"));
+    textFont.setPointSize(10);
+    RichEdit1->setFont(textFont);
+    setTextViewColors(Qt::white, QColor(0, 128, 192));
+    resize(722, 626 + menuBar()->sizeHint().height());
+    setMinimumSize(425, 200);
+}
+
+void TForm1::setTextViewColors(const QColor &text, const QColor &background)
+{
+    QPalette p = RichEdit1->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Base, background);
+        p.setColor(group, QPalette::Window, background);
+        p.setColor(group, QPalette::Highlight, text);
+        p.setColor(group, QPalette::HighlightedText, background);
+    }
+    RichEdit1->setPalette(p);
+    RichEdit1->viewport()->update();
+}
+
+QColor TForm1::textViewTextColor() const
+{
+    return RichEdit1->palette().color(QPalette::Text);
+}
+
+QColor TForm1::textViewBackground() const
+{
+    return RichEdit1->palette().color(QPalette::Base);
+}
+
+void TForm1::setPictureSet(int set)
+{
+    m_pictureSet = set;
+    TreeView1->viewport()->update();
+}
+
+const CatalogueNode *TForm1::selectedNode() const
+{
+    return TreeView1->selectedNode();
+}
+
+void TForm1::selectNode(const CatalogueNode *node)
+{
+    TreeView1->selectNode(node);
+}
+
+QString TForm1::statusPanel(int index) const
+{
+    return m_statusPanels.value(index) ? m_statusPanels[index]->text() : QString();
+}
+
+void TForm1::setStatusPanel(int index, const QString &text)
+{
+    if (QLabel *panel = m_statusPanels.value(index)) {
+        panel->setText(text);
+    }
+}
+
+void TForm1::setStatusPanelWidth(int index, int width)
+{
+    if (QLabel *panel = m_statusPanels.value(index)) {
+        panel->setFixedWidth(width);
+    }
+}
+
+void TForm1::clickMenuItem(QAction *item)
+{
+    if (item && item->isEnabled()) {
+        item->trigger();
+    }
+}
+
+// ---- Selection change ----
+
+void TForm1::TreeView1Change(const CatalogueNode *node)
+{
+    if (!node) {
+        return;
+    }
+    const bool root = Catalogue::isGenderRoot(node);
+    ToolButton4->setEnabled(!root);
+    N35->setEnabled(!root);
+    ToolButton1->setEnabled(node->text() != cp1251::encode(u"Женские"));
+    const CatalogueNode *selected = selectedNode();
+    ToolButton2->setEnabled(!(selected && selected->text() == cp1251::encode(u"Ясон")));
+
+    const QByteArray document = vornel::LoadDocument(node->text());
+    RichEdit1->setPlainText(cp1251::decode(document));
+    RichEdit1->verticalScrollBar()->setValue(0);
+
+    const bool group = Catalogue::HasChildren(node);
+    setWindowTitle(group ? kCaption : QStringLiteral("Vornel - ") + node->displayText());
+
+    ToolButton21->setEnabled(!group);
+    ToolButton24->setEnabled(!group);
+    ToolButton27->setEnabled(!group);
+    N45->setEnabled(!group);
+}
+
+int TForm1::TreeView1GetImageIndex(const CatalogueNode *node, bool expanded) const
+{
+    if (Catalogue::HasChildren(node)) {
+        return expanded ? vornel::OpenFolder : vornel::ClosedFolder;
+    }
+    return vornel::InfoMark;
+}
+
+void TForm1::TreeView1KeyUp()
+{
+    TreeView1Click();
+}
+
+// ---- Navigation ----
+
+void TForm1::ToolButton1Click()
+{
+    const CatalogueNode *node = selectedNode();
+    if (!node) {
+        return;
+    }
+    if (TreeView1->isVisible()) {
+        TreeView1->setFocus();
+    }
+    if (const CatalogueNode *previous = m_catalogue.PreviousNode(node)) {
+        selectNode(previous);
+    }
+    TreeView1Click();
+}
+
+void TForm1::ToolButton2Click()
+{
+    const CatalogueNode *node = selectedNode();
+    if (!node) {
+        return;
+    }
+    if (TreeView1->isVisible()) {
+        TreeView1->setFocus();
+    }
+    if (const CatalogueNode *next = m_catalogue.NextNode(node)) {
+        selectNode(next);
+    }
+    TreeView1Click();
+}
+
+void TForm1::ToolButton4Click()
+{
+    const CatalogueNode *node = selectedNode();
+    if (!node || Catalogue::isGenderRoot(node)) {
+        return;
+    }
+    if (TreeView1->isVisible()) {
+        TreeView1->setFocus();
+    }
+    selectNode(Catalogue::ParentNode(node));
+}
+
+void TForm1::N35Click()
+{
+    ToolButton4Click();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    RichEdit1->viewport()->update();
+}

@@ -1,0 +1,212 @@
+#pragma once
+
+#include "catalogue/Catalogue.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QFrame;
+class QStatusBar;
+
+class TCatalogueView;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TAboutBox;
+class TLetterBox;
+
+// The windows created after the main window; any may be missing in a test.
+struct SecondaryWindows {
+    TForm3 *form3 = nullptr;
+    TForm4 *form4 = nullptr;
+    TForm5 *form5 = nullptr;
+    TAboutBox *aboutBox = nullptr;
+    TForm2 *form2 = nullptr;
+    TLetterBox *letterBox = nullptr;
+};
+
+// The main window: catalogue, text view, toolbars, menus and status bar.
+// Handlers live in the folder of the subsystem they belong to.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void setSecondaryWindows(const SecondaryWindows &windows) { m_windows = windows; }
+    const SecondaryWindows &secondaryWindows() const { return m_windows; }
+
+    const vornel::Catalogue &catalogue() const { return m_catalogue; }
+    const vornel::CatalogueNode *selectedNode() const;
+    // Selects a node in the catalogue view; the selection change runs.
+    void selectNode(const vornel::CatalogueNode *node);
+
+    QString statusPanel(int index) const;
+    void setStatusPanel(int index, const QString &text);
+    void setStatusPanelWidth(int index, int width);
+
+    // Runs a menu item's command, only while the item is enabled.
+    static void clickMenuItem(QAction *item);
+
+    // ---- Components (designer names) ----
+    // Catalogue and text
+    TCatalogueView *TreeView1 = nullptr;
+    QPlainTextEdit *RichEdit1 = nullptr;
+    QWidget *Panel1 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+
+    // Main toolbar and its buttons; gaps are actions of spacer widgets.
+    QToolBar *ToolBar1 = nullptr;
+    QAction *ToolButton1 = nullptr;  // Назад
+    QAction *ToolButton2 = nullptr;  // Далее
+    QAction *ToolButton3 = nullptr;  // gap 8
+    QAction *ToolButton4 = nullptr;  // В начало
+    QAction *ToolButton5 = nullptr;  // gap 15
+    QAction *ToolButton6 = nullptr;  // Копировать
+    QAction *ToolButton14 = nullptr; // Выделить
+    QAction *ToolButton17 = nullptr; // gap 8
+    QAction *ToolButton19 = nullptr; // Печать
+    QAction *ToolButton25 = nullptr; // gap 15
+    QAction *ToolButton18 = nullptr; // Имена
+    QAction *ToolButton7 = nullptr;  // Поиск
+    QAction *ToolButton16 = nullptr; // gap 15
+    QAction *ToolButton15 = nullptr; // Настройки
+    QAction *ToolButton8 = nullptr;  // gap 15
+    QAction *ToolButton23 = nullptr; // В интернет
+    QAction *ToolButton11 = nullptr; // Справка
+    QAction *ToolButton12 = nullptr; // gap 15
+    QAction *ToolButton9 = nullptr;  // Выход
+
+    // Search bar
+    QToolBar *ToolBar2 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+
+    // Number panel
+    QToolBar *ToolBar3 = nullptr;
+    QAction *ToolButton10 = nullptr; // Об именах и числах
+    QAction *ToolButton21 = nullptr; // Узнать число имени
+    QAction *ToolButton24 = nullptr; // Число дня рождения
+    QAction *ToolButton27 = nullptr; // Анализ букв имени
+
+    // Main menu
+    QMenu *N1 = nullptr, *N22 = nullptr, *N39 = nullptr, *N7 = nullptr, *N11 = nullptr;
+    QMenu *N36 = nullptr, *N55 = nullptr;
+    QAction *N29 = nullptr, *N4 = nullptr;                                   // Файл
+    QAction *N2 = nullptr, *N16 = nullptr, *N15 = nullptr;                   // Правка
+    QAction *N6 = nullptr, *N40 = nullptr, *N47 = nullptr;                   // Показать
+    QAction *N8 = nullptr, *N9 = nullptr, *N14 = nullptr, *N27 = nullptr;    // Настройки
+    QAction *N26 = nullptr, *N13 = nullptr, *N23 = nullptr, *N54 = nullptr; // Справка
+    QAction *N12 = nullptr;
+    QAction *N35 = nullptr; // Домой, never shown
+
+    // Pop-up menus
+    QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr;
+    QMenu *PopupMenu4 = nullptr, *PopupMenu5 = nullptr, *PopupMenu6 = nullptr;
+    QAction *N18 = nullptr, *N19 = nullptr, *N20 = nullptr, *N17 = nullptr, *N24 = nullptr, *N25 = nullptr,
+            *N5 = nullptr, *N21 = nullptr;                     // PopupMenu1
+    QAction *N30 = nullptr;                                    // PopupMenu2
+    QAction *N31 = nullptr, *N42 = nullptr, *N45 = nullptr;    // PopupMenu3
+    QAction *N32 = nullptr, *N34 = nullptr, *N51 = nullptr, *N49 = nullptr, *N33 = nullptr, *N46 = nullptr,
+            *N52 = nullptr, *N50 = nullptr;                    // PopupMenu4
+    QAction *N41 = nullptr, *N43 = nullptr, *N44 = nullptr;    // PopupMenu5
+    QAction *N48 = nullptr;                                    // PopupMenu6
+
+    // ---- Selection and navigation (app/) ----
+    void TreeView1Change(const vornel::CatalogueNode *node);
+    int TreeView1GetImageIndex(const vornel::CatalogueNode *node, bool expanded) const;
+    void TreeView1KeyUp();
+    void ToolButton1Click();
+    void ToolButton2Click();
+    void ToolButton4Click();
+    void N35Click();
+
+    // ---- Start-up (app/) ----
+    void FormCreate();
+
+    // ---- Numerology (numerology/Unit1Numerology.cpp) ----
+    void TreeView1Click();
+    void ToolButton10Click();
+    void ToolButton21Click();
+    void N45Click();
+    void N46Click();
+    void ToolButton24Click();
+    void N52Click();
+    void ToolButton27Click();
+    void N50Click();
+
+    // ---- Search (search/Unit1Search.cpp) ----
+    void N15Click();
+    void Edit1Change();
+    void Edit1KeyPress(QChar key);
+    void Edit1Click();
+    void RadioButton1Click();
+    void Button1Click();
+    void N49Click();
+    void PopupMenu4Popup();
+    void RichEdit1ContextMenu(const QPoint &pos);
+    bool EditSelectAllToggle = false;
+    int WordFindPos = 0;
+
+    // ---- Clipboard (search/Unit1Search.cpp) ----
+    void N2Click();
+    void N16Click();
+    void N34Click();
+
+    // ---- View options (settings/Unit1View.cpp) ----
+    void N6Click();
+    void N40Click();
+    void N47Click();
+    void N8Click();
+    void N9Click();
+    void N14Click();
+    void N27Click();
+
+    // ---- Shell (shell/Unit1Shell.cpp) ----
+    void N29Click();
+    void N4Click();
+    void N26Click();
+    void N13Click();
+    void N23Click();
+    void N54Click();
+    void N12Click();
+    void StatusBar1DblClick();
+
+    // Text view colours and font (settings read them, view options change them).
+    void setTextViewColors(const QColor &text, const QColor &background);
+    QColor textViewTextColor() const;
+    QColor textViewBackground() const;
+
+    // Picture set of the catalogue (0 grey, 1 yellow, 2 blue, 3 green).
+    int pictureSet() const { return m_pictureSet; }
+    void setPictureSet(int set);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createComponents();
+    void createCommands();
+    void createSearchBar();
+    void createNumberPanel();
+    void applyDesignedLook();
+
+    vornel::Catalogue m_catalogue;
+    SecondaryWindows m_windows;
+    QList<QLabel *> m_statusPanels;
+    int m_pictureSet = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace vornel {
+
+// The node text with every small letter turned into its capital by the
+// Windows-1251 rules (ё becomes Ё).
+QByteArray DocumentKey(QByteArrayView nodeText);
+
+// The document of a node text, its Windows-1251 bytes unchanged. Throws
+// vornel::Error "Resource <text> not found" when there is none.
+QByteArray LoadDocument(QByteArrayView nodeText);
+
+// Whether a document with this key is built in.
+bool HasDocument(QByteArrayView key);
+
+} // namespace vornel

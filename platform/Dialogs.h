@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QDialog;
+
+// Seams for everything that waits on the user or leaves the program: message
+// boxes, the standard error box, modal showing and the shell. Tests replace
+// the handlers with recorders that answer at once.
+namespace platform {
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+
+struct MessageRequest {
+    QWidget *parent = nullptr;
+    QString text;
+    QString caption;
+    MessageIcon icon = MessageIcon::None;
+};
+
+using MessageHandler = std::function<void(const MessageRequest &)>;
+using ModalHandler = std::function<int(QDialog *)>;
+using ShellHandler = std::function<bool(const QString &target)>;
+
+// A message box with one OK button.
+void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon);
+
+// The application's title, used as the caption of the standard error box.
+QString applicationTitle();
+void setApplicationTitle(const QString &title);
+
+// The standard error box: the message with a full stop added when its last
+// character's code is above that of '.', the application's title, the error icon.
+QString errorBoxText(const QString &message);
+void showErrorBox(const QString &message);
+
+// Shows a dialog modally and returns its result.
+int execModal(QDialog *dialog);
+
+// Opens a document, folder, web address or mail link with the desktop's handler.
+bool shellOpen(const QString &target);
+
+// Replace the handlers; an empty function restores the real one. Each returns the previous handler.
+MessageHandler setMessageHandler(MessageHandler handler);
+ModalHandler setModalHandler(ModalHandler handler);
+ShellHandler setShellHandler(ShellHandler handler);
+
+} // namespace platform

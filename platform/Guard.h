@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Runs a command; an error it throws goes to the standard error box and the
+// program goes on. No exception leaves a slot that runs through here.
+void guarded(const std::function<void()> &command) noexcept;
+
+} // namespace platform

@@ -1,0 +1,16 @@
+// TForm1's shell commands: printing, help, links, About and statistics.
+#include "app/Unit1.h"
+
+void TForm1::N29Click() {}
+
+void TForm1::N4Click()
+{
+    close();
+}
+
+void TForm1::N26Click() {}
+void TForm1::N13Click() {}
+void TForm1::N23Click() {}
+void TForm1::N54Click() {}
+void TForm1::N12Click() {}
+void TForm1::StatusBar1DblClick() {}
