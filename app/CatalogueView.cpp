@@ -73,6 +73,7 @@ TCatalogueView::TCatalogueView(const vornel::Catalogue &catalogue, QWidget *pare
     setIndentation(19);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
     setSortingEnabled(false);
     setUniformRowHeights(true);
     setMouseTracking(true);
@@ -80,8 +81,8 @@ TCatalogueView::TCatalogueView(const vornel::Catalogue &catalogue, QWidget *pare
     setExpandsOnDoubleClick(false);
     setIconSize(QSize(16, 16));
     setItemDelegate(new NodeDelegate(this));
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(true);
 
     m_items.reserve(catalogue.size());
     for (int i = 0; i < catalogue.size(); ++i) {

@@ -175,6 +175,10 @@ void TForm1::createCommands()
     ToolBar1->setIconSize(QSize(16, 16));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar1->setContextMenuPolicy(Qt::CustomContextMenu);
+    QFont barFont(QStringLiteral("MS Sans Serif"));
+    barFont.setPixelSize(11);
+    ToolBar1->setFont(barFont);
+    ToolBar1->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     addToolBar(Qt::TopToolBarArea, ToolBar1);
     ToolButton1 = button(this, ToolBar1, "ToolButton1", QStringLiteral("Назад"), QStringLiteral("Назад"), 0,
                          &TForm1::ToolButton1Click);
@@ -306,6 +310,7 @@ void TForm1::createNumberPanel()
     QFont font(QStringLiteral("Microsoft Sans Serif"));
     font.setPixelSize(11);
     ToolBar3->setFont(font);
+    ToolBar3->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     auto numberButton = [this, &font](const char *name, const QString &caption, Handler handler) {
         QAction *a = item(this, name, caption, {}, -1, handler);
         ToolBar3->addAction(a);

@@ -26,7 +26,9 @@ const QString kCaption = QStringLiteral("Vornel 1.5");
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget *parent) : TForm1(vornel::Catalogue(), parent) {}
+
+TForm1::TForm1(vornel::Catalogue catalogue, QWidget *parent) : QMainWindow(parent), m_catalogue(std::move(catalogue))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kCaption);
@@ -293,6 +295,21 @@ void TForm1::N35Click()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce) {
+        return;
+    }
+    m_shownOnce = true;
+    // The catalogue, first in the tab order, takes the focus and selects its
+    // first node when nothing was restored.
+    if (!selectedNode() && !TreeView1->isHidden()) {
+        TreeView1->setFocus();
+        selectNode(m_catalogue.FirstNode());
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

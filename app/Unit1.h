@@ -40,6 +40,8 @@ class TForm1 : public QMainWindow {
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    // With another catalogue than the built-in one (tests).
+    explicit TForm1(vornel::Catalogue catalogue, QWidget *parent = nullptr);
     ~TForm1() override;
 
     void setSecondaryWindows(const SecondaryWindows &windows) { m_windows = windows; }
@@ -196,6 +198,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -209,4 +212,5 @@ private:
     SecondaryWindows m_windows;
     QList<QLabel *> m_statusPanels;
     int m_pictureSet = 0;
+    bool m_shownOnce = false;
 };

@@ -11,7 +11,17 @@ int main(int argc, char *argv[])
     platform::setApplicationTitle(QStringLiteral("Vornel"));
     platform::registerFontSubstitutes();
 
-    TForm1 form1;
+    // The windows, created once in this order; closing the first ends the program.
+    TForm1 form1;                     // 1. main window
+    SecondaryWindows windows;
+    // 2. TForm3 (settings dialog)
+    // 3. TForm4 (statistics window)
+    // 4. TForm5 (name-number window)
+    // 5. TAboutBox
+    // 6. TForm2 (birthday window)
+    // 7. TLetterBox (letter window)
+    form1.setSecondaryWindows(windows);
+
     form1.show();
     return QApplication::exec();
 }

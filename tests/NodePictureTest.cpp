@@ -1,0 +1,45 @@
+#include "app/CatalogueView.h"
+#include "app/Unit1.h"
+#include "tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using testing_support::maleGroup;
+using testing_support::node;
+
+TEST(NodePictures, unselectedPictureFollowsKindAndExpansion)
+{
+    TForm1 f;
+    const auto &c = f.catalogue();
+    struct Case {
+        const vornel::CatalogueNode *n;
+        bool expanded;
+        int picture;
+    };
+    const Case cases[] = {
+        {node(c, QStringLiteral("Женские")), true, 0},  {node(c, QStringLiteral("Женские")), false, 1},
+        {node(c, QStringLiteral("А")), true, 0},        {node(c, QStringLiteral("А")), false, 1},
+        {node(c, QStringLiteral("Анна")), false, 3},    {node(c, QStringLiteral("Анна")), true, 3},
+    };
+    for (const Case &k : cases) {
+        EXPECT_EQ(f.TreeView1GetImageIndex(k.n, k.expanded), k.picture) << k.n->displayText().toStdString();
+    }
+}
+
+TEST(NodePictures, selectedPictureComesFromTheData)
+{
+    TForm1 f;
+    const auto &c = f.catalogue();
+    EXPECT_EQ(node(c, QStringLiteral("Мужские"))->selectedPicture(), 1);
+    EXPECT_EQ(node(c, QStringLiteral("А"))->selectedPicture(), 0);
+    EXPECT_EQ(maleGroup(c, QStringLiteral("А"))->selectedPicture(), 1);
+    EXPECT_EQ(node(c, QStringLiteral("Абрам"))->selectedPicture(), 2);
+    // The view draws the selected picture for the selected node.
+    const vornel::CatalogueNode *group = maleGroup(c, QStringLiteral("А"));
+    f.selectNode(group);
+    QTreeWidgetItem *item = f.TreeView1->itemOf(group);
+    ASSERT_TRUE(item->isExpanded());
+    EXPECT_EQ(f.TreeView1->pictureOf(item, true).cacheKey(), f.TreeView1->pictureOf(item, true).cacheKey());
+    EXPECT_NE(f.TreeView1->pictureOf(item, true).pixmap(16).toImage(),
+              f.TreeView1->pictureOf(item, false).pixmap(16).toImage());
+}
