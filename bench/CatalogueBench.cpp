@@ -1,0 +1,64 @@
+// Speed of the catalogue operations and of a selection change in the main window.
+#include "app/Unit1.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/DocumentStore.h"
+#include "platform/Cp1251.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_LoadDocument(benchmark::State &state)
+{
+    const QByteArray name = cp1251::encode(u"Ярослава");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vornel::LoadDocument(name));
+    }
+}
+BENCHMARK(BM_LoadDocument);
+
+void BM_FindNodeByTextLast(benchmark::State &state)
+{
+    const vornel::Catalogue catalogue;
+    const QByteArray last = cp1251::encode(u"Ясон");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(catalogue.FindNodeByText(last));
+    }
+}
+BENCHMARK(BM_FindNodeByTextLast);
+
+void BM_BuildCatalogue(benchmark::State &state)
+{
+    for (auto _ : state) {
+        vornel::Catalogue catalogue;
+        benchmark::DoNotOptimize(catalogue.size());
+    }
+}
+BENCHMARK(BM_BuildCatalogue);
+
+void BM_SelectionChange(benchmark::State &state)
+{
+    TForm1 form;
+    const auto &c = form.catalogue();
+    const vornel::CatalogueNode *a = c.FindNodeByText(cp1251::encode(u"Анна"));
+    const vornel::CatalogueNode *b = c.FindNodeByText(cp1251::encode(u"Ясон"));
+    bool flip = false;
+    for (auto _ : state) {
+        form.selectNode(flip ? a : b);
+        flip = !flip;
+    }
+}
+BENCHMARK(BM_SelectionChange);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
