@@ -1,23 +1,91 @@
 // TForm1's side of the numerology windows: the number panel and the pop-up items.
 #include "app/Unit1.h"
+#include "numerology/Unit2.h"
+#include "numerology/Unit5.h"
+#include "numerology/Unit6.h"
+#include "platform/Dialogs.h"
+#include "shell/uHtmlHelp.h"
 
-void TForm1::TreeView1Click() {}
-void TForm1::ToolButton10Click() {}
-void TForm1::ToolButton21Click() {}
+#include <QAction>
+
+using vornel::Catalogue;
+
+// Open name-number and birthday windows follow the catalogue's selection.
+void TForm1::TreeView1Click()
+{
+    const vornel::CatalogueNode *node = selectedNode();
+    if (!node) {
+        return;
+    }
+    const QString caption = node->displayText();
+    const bool isName = !Catalogue::HasChildren(node);
+    if (TForm5 *form5 = secondaryWindows().form5; form5 && form5->isVisible()) {
+        form5->followSelection(caption, isName);
+    }
+    if (TForm2 *form2 = secondaryWindows().form2; form2 && form2->isVisible()) {
+        form2->followSelection(caption, isName);
+    }
+}
+
+void TForm1::ToolButton10Click()
+{
+    ShowHelpTopic(this, QStringLiteral("digit.htm"), {platform::MessageIcon::Information, QStringLiteral("Справка")});
+}
+
+void TForm1::ToolButton21Click()
+{
+    const vornel::CatalogueNode *node = selectedNode();
+    TForm5 *form5 = secondaryWindows().form5;
+    if (!node || !form5) {
+        return;
+    }
+    form5->setWindowTitle(node->displayText());
+    setStatusPanel(2, QString());
+    form5->show();
+    form5->raise();
+    form5->activateWindow();
+}
+
 void TForm1::N45Click()
 {
     ToolButton21Click();
 }
+
 void TForm1::N46Click()
 {
     clickMenuItem(N45);
 }
-void TForm1::ToolButton24Click() {}
+
+void TForm1::ToolButton24Click()
+{
+    const vornel::CatalogueNode *node = selectedNode();
+    TForm2 *form2 = secondaryWindows().form2;
+    if (!node || !form2) {
+        return;
+    }
+    form2->setWindowTitle(node->displayText());
+    form2->show();
+    form2->raise();
+    form2->activateWindow();
+}
+
 void TForm1::N52Click()
 {
     ToolButton24Click();
 }
-void TForm1::ToolButton27Click() {}
+
+void TForm1::ToolButton27Click()
+{
+    const vornel::CatalogueNode *node = selectedNode();
+    TLetterBox *letterBox = secondaryWindows().letterBox;
+    if (!node || !letterBox) {
+        return;
+    }
+    letterBox->setWindowTitle(node->displayText());
+    setStatusPanel(2, QString());
+    platform::execModal(letterBox);
+}
+
 void TForm1::N50Click()
 {
     ToolButton27Click();

@@ -1,0 +1,227 @@
+#include "numerology/Unit6.h"
+
+#include "numerology/Numerology.h"
+#include "numerology/WindowPlacement.h"
+#include "platform/Cp1251.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "shell/uHtmlHelp.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int kRowLength = 9;
+constexpr int kLetterSize = 35;
+const QString kLetterHint = QStringLiteral("Нажмите, чтобы увидеть расшифровку");
+const QString kLibraryMissing = QStringLiteral("Для продолжения необходима библиотека letters.dll! На данный момент\r\n"
+                                               "она не найдена или повреждена. Попробуйте переустановить программу.");
+
+QPushButton *commandButton(QWidget *parent, const char *name, int top)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(338, top, 95, 25);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Lines of a stored text may end in CR LF, CR or LF.
+QString textLines(const QByteArray &bytes)
+{
+    QString text = cp1251::decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+TLetterBox::TLetterBox(const QFont &textFont, const QString &programDir, QWidget *parent)
+    : QDialog(parent), m_library(programDir)
+{
+    setObjectName(QStringLiteral("TLetterBox"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    setFixedSize(440, 303);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(5, 8, 325, 153);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setMouseTracking(true);
+    Panel2->installEventFilter(this);
+
+    BitBtn1 = commandButton(this, "BitBtn1", 8);
+    BitBtn2 = commandButton(this, "BitBtn2", 40);
+    Button1 = commandButton(this, "Button1", 96);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(5, 168, 428, 110);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, 303 - 19, 440, 19);
+    for (int i = 0; i < 2; ++i) {
+        auto *panel = new QLabel(StatusBar1);
+        panel->setFixedWidth(175);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar1->addWidget(panel);
+        m_panels.append(panel);
+    }
+
+    HelpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    HelpKey->setContext(Qt::WindowShortcut);
+    HelpKey->setEnabled(false);
+
+    auto guard = [this](void (TLetterBox::*handler)()) {
+        return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
+    };
+    connect(BitBtn1, &QPushButton::clicked, this, guard(&TLetterBox::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, guard(&TLetterBox::BitBtn2Click));
+    connect(Button1, &QPushButton::clicked, this, guard(&TLetterBox::Button1Click));
+    connect(HelpKey, &QShortcut::activated, Button1, &QPushButton::click);
+
+    FormCreate(textFont);
+}
+
+void TLetterBox::FormCreate(const QFont &textFont)
+{
+    Memo1->clear();
+    QFont memoFont(textFont.family());
+    if (textFont.pointSizeF() > 0) {
+        memoFont.setPointSizeF(textFont.pointSizeF());
+    } else {
+        memoFont.setPixelSize(textFont.pixelSize());
+    }
+    Memo1->setFont(memoFont);
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Base, this->palette().color(QPalette::Window));
+    Memo1->setPalette(palette);
+    BitBtn1->setText(QStringLiteral("Анализ"));
+    BitBtn2->setText(QStringLiteral("Отмена"));
+    Button1->setText(QStringLiteral("Справка"));
+
+    for (std::size_t i = 0; i < vornel::LetterAlphabet.size(); ++i) {
+        const int row = int(i) / kRowLength;
+        const int column = int(i) % kRowLength;
+        auto *b = new QPushButton(cp1251::decode(QByteArray(1, char(vornel::LetterAlphabet[i]))), Panel2);
+        b->setGeometry(5 + kLetterSize * column, 5 + kLetterSize * row, kLetterSize, kLetterSize);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        connect(b, &QPushButton::clicked, this, [this, b] { platform::guarded([this, b] { LetterButtonClick(b); }); });
+        LetterButtons.append(b);
+    }
+}
+
+void TLetterBox::FormShow()
+{
+    HelpKey->setEnabled(true);
+}
+
+void TLetterBox::Button1Click()
+{
+    ShowHelpTopic(this, QStringLiteral("analiz.htm"));
+}
+
+void TLetterBox::BitBtn1Click()
+{
+    const QByteArray name = cp1251::encodeLossy(windowTitle());
+    const std::array<bool, 33> found = vornel::LettersOfName(name);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i]) {
+            LetterButtons[qsizetype(i)]->setEnabled(true);
+        }
+    }
+    BitBtn1->setEnabled(false);
+    m_panels[0]->setText(QStringLiteral("Количество букв в имени: ") + QString::number(windowTitle().size()));
+    BitBtn2->setText(QStringLiteral("Выход"));
+}
+
+void TLetterBox::BitBtn2Click()
+{
+    close();
+}
+
+void TLetterBox::LetterButtonClick(QPushButton *button)
+{
+    if (!m_library.load()) {
+        platform::showMessage(this, kLibraryMissing, platform::applicationTitle(), platform::MessageIcon::None);
+        return;
+    }
+    const QByteArray letter = cp1251::encode(button->text());
+    Memo1->setPlainText(textLines(m_library.text(static_cast<unsigned char>(letter.at(0)))));
+}
+
+QString TLetterBox::statusPanel(int index) const
+{
+    return m_panels.at(index)->text();
+}
+
+void TLetterBox::FormClose()
+{
+    Memo1->clear();
+    BitBtn1->setEnabled(true);
+    m_panels[0]->clear();
+    BitBtn2->setText(QStringLiteral("Отмена"));
+    for (QPushButton *b : std::as_const(LetterButtons)) {
+        b->setEnabled(false);
+    }
+    HelpKey->setEnabled(false);
+}
+
+void TLetterBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        numerology_ui::centreOverParent(this);
+    }
+    platform::guarded([this] { FormShow(); });
+}
+
+// Every way of closing (close box, Esc, "Отмена"/"Выход") ends here.
+void TLetterBox::done(int result)
+{
+    platform::guarded([this] { FormClose(); });
+    QDialog::done(result);
+}
+
+void TLetterBox::mousePressEvent(QMouseEvent *event)
+{
+    numerology_ui::startWindowDrag(this);
+    event->accept();
+}
+
+bool TLetterBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Panel2) {
+        if (event->type() == QEvent::MouseMove) {
+            m_panels[1]->clear();
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            numerology_ui::startWindowDrag(this);
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseMove) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && button->isEnabled()) {
+            m_panels[1]->setText(kLetterHint);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace numerology_ui {
+
+// Centres a top-level window over its parent window, or over the screen without one.
+void centreOverParent(QWidget *window);
+
+// Moves a window as if its title bar had been grabbed (the press of a drag).
+void startWindowDrag(QWidget *window);
+
+} // namespace numerology_ui
