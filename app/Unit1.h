@@ -160,6 +160,10 @@ public:
     void N49Click();
     void PopupMenu4Popup();
     void RichEdit1ContextMenu(const QPoint &pos);
+    // The text view's pop-up for its current selection; sets "Найти это слово" enabled.
+    QMenu *RichEdit1PopupMenu();
+    void searchName();
+    void searchWord();
     bool EditSelectAllToggle = false;
     int WordFindPos = 0;
 

@@ -1,0 +1,117 @@
+#include "search/SearchRules.h"
+
+#include "platform/Cp1251.h"
+
+#include <algorithm>
+
+namespace vornel {
+
+const QByteArray ForbiddenSearchChars = QByteArrayLiteral("qwertyuiopasdfghjklzxcvbnm"
+                                                          "QWERTYUIOPASDFGHJKLZXCVBNM"
+                                                          "<>*/+!@\"\xB9%:?#$%^&()=~;_-,."
+                                                          "1234567890 '");
+
+const QByteArray WordSeparatorChars = QByteArrayLiteral("\"<>*/+!:?#()=~;,."
+                                                        "1234567890 '\n\r");
+
+namespace {
+
+bool inSet(const QByteArray &set, QChar ch)
+{
+    const int byte = cp1251::fromUnicode(ch.unicode());
+    return byte >= 0 && set.contains(char(byte));
+}
+
+} // namespace
+
+bool isForbiddenSearchChar(QChar ch)
+{
+    return cp1251::fromUnicode(ch.unicode()) < 0 || inSet(ForbiddenSearchChars, ch);
+}
+
+qsizetype firstForbiddenSearchChar(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isForbiddenSearchChar(text[i])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+SearchInputVerdict checkSearchInput(QStringView text)
+{
+    if (firstForbiddenSearchChar(text) >= 0) {
+        return SearchInputVerdict::Forbidden;
+    }
+    if (text.size() >= kSearchFieldMaxLength) {
+        return SearchInputVerdict::TooLong;
+    }
+    return SearchInputVerdict::Accept;
+}
+
+bool isWordSeparator(QChar ch)
+{
+    if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator) {
+        return true;
+    }
+    return inSet(WordSeparatorChars, ch);
+}
+
+bool isSearchableSelection(QStringView text)
+{
+    if (text.size() >= kSearchableSelectionLimit) {
+        return false;
+    }
+    for (QChar ch : text) {
+        if (isWordSeparator(ch)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString normaliseName(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        const int byte = cp1251::fromUnicode(ch.unicode());
+        if (byte < 0) {
+            result.append(ch);
+            continue;
+        }
+        const unsigned char b = static_cast<unsigned char>(byte);
+        result.append(QChar(cp1251::toUnicode(i == 0 ? cp1251::upper(b) : cp1251::lower(b))));
+    }
+    return result;
+}
+
+qsizetype findText(QStringView text, QStringView pattern, qsizetype start)
+{
+    if (pattern.isEmpty() || start > text.size()) {
+        return -1;
+    }
+    return text.indexOf(pattern, std::max<qsizetype>(start, 0), Qt::CaseSensitive);
+}
+
+qsizetype nextFindStart(qsizetype found, qsizetype patternLength)
+{
+    return found + std::max<qsizetype>(patternLength - 1, 1);
+}
+
+int rowsAboveFoundNode(int viewHeight)
+{
+    if (viewHeight <= 0) {
+        return 0;
+    }
+    int rows = viewHeight / 30;
+    const int rest = viewHeight % 30;
+    if (rest > 15 || (rest == 15 && rows % 2 == 1)) {
+        ++rows;
+    }
+    return std::max(rows - 1, 0);
+}
+
+} // namespace vornel
