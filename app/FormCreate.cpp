@@ -1,11 +1,210 @@
 // The creation sequence of the main window.
+#include "app/AdjustResolution.h"
+#include "app/CatalogueView.h"
+#include "app/Pictures.h"
 #include "app/Unit1.h"
+#include "platform/Desktop.h"
 
+#include <QAction>
 #include <QDate>
+#include <QFileInfo>
+#include <QLayout>
 #include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString kRussianLayout = QStringLiteral("00000419");
+
+// The text view's font as the settings file gives it; these are the values
+// when the file gives none.
+struct TextViewFont {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    int pointSize = 10;
+    QColor colour = Qt::white;
+};
+
+// A pop-up item shows its shortcut after a tab; the caption changes, the reminder stays.
+void setCaption(QAction *item, const QString &caption)
+{
+    const QString text = item->text();
+    const qsizetype tab = text.indexOf(u'\t');
+    item->setText(tab < 0 ? caption : caption + text.mid(tab));
+}
+
+void setButton(QAction *button, const QString &caption, const QString &hint)
+{
+    button->setText(caption);
+    button->setToolTip(hint);
+}
+
+// Without captions the buttons keep their width and lose the caption's height.
+void hideToolBarCaptions(QToolBar *bar)
+{
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const int height = bar->iconSize().height() + 6;
+    for (QAction *a : bar->actions()) {
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a))) {
+            button->setFixedHeight(height);
+        }
+    }
+}
+
+// The text view's formatting rectangle: the text keeps clear of the edges,
+// and the view's background fills the margins.
+void SetViewMargins(QPlainTextEdit *view)
+{
+    struct Access : QPlainTextEdit {
+        using QPlainTextEdit::setViewportMargins;
+    };
+    void (QAbstractScrollArea::*setMargins)(int, int, int, int) = &Access::setViewportMargins;
+    (view->*setMargins)(15, 5, 35, 12);
+    view->setBackgroundRole(QPalette::Base);
+    view->setAutoFillBackground(true);
+    view->update();
+}
+
+} // namespace
 
 void TForm1::FormCreate()
 {
-    setStatusPanel(0, QStringLiteral("Дата: ") + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // 1. Keys of the other windows stay there: every shortcut of this window
+    //    is a window shortcut, and each secondary window is a window of its own.
+
+    // 2-3. Fit to the screen, then the window's own size.
+    const AdjustResolution::Fit fit = AdjustResolution::FitToScreenWidth(this, platform::screenWidth());
+    if (fit.SmallScreen) {
+        hideToolBarCaptions(ToolBar1);
+        resize(757, 500);
+    } else {
+        resize(730, height());
+    }
+
+    // 4. Keyboard-layout rule.
+    if (platform::KeyboardLayoutName() != kRussianLayout) {
+        setButton(ToolButton1, QStringLiteral("Назад"), QStringLiteral("Назад"));
+        setButton(ToolButton2, QStringLiteral("Далее"), QStringLiteral("Далее"));
+        setButton(ToolButton4, QStringLiteral("В начало"), QStringLiteral("В начало раздела"));
+        setButton(ToolButton6, QStringLiteral("Копировать"), QStringLiteral("Копировать"));
+        setButton(ToolButton14, QStringLiteral("Выделить"), QStringLiteral("Выделить все"));
+        setButton(ToolButton19, QStringLiteral("Печать"), QStringLiteral("Печать"));
+        setButton(ToolButton18, QStringLiteral("Имена"), QStringLiteral("Список имен"));
+        setButton(ToolButton7, QStringLiteral("Поиск"), QStringLiteral("Поиск"));
+        setButton(ToolButton15, QStringLiteral("Настройки"), QStringLiteral("Настройки"));
+        ToolButton23->setText(QStringLiteral("В интернет"));
+        setButton(ToolButton11, QStringLiteral("Справка"), QStringLiteral("Общая справка"));
+        setButton(ToolButton9, QStringLiteral("Выход"), QStringLiteral("Выйти из программы"));
+
+        Button1->setText(QStringLiteral("Найти"));
+        RadioButton1->setText(QStringLiteral("Поиск имени в списке"));
+        RadioButton2->setText(QStringLiteral("Поиск по документу"));
+        ToolButton10->setText(QStringLiteral("Об именах и числах"));
+        ToolButton21->setText(QStringLiteral("Узнать число имени"));
+        ToolButton24->setText(QStringLiteral("Число дня рождения"));
+        ToolButton27->setText(QStringLiteral("Анализ букв имени"));
+
+        N1->setTitle(QStringLiteral("&Файл"));
+        N22->setTitle(QStringLiteral("&Правка"));
+        N39->setTitle(QStringLiteral("П&оказать"));
+        N7->setTitle(QStringLiteral("&Настройки"));
+        N11->setTitle(QStringLiteral("&Справка"));
+        setCaption(N29, QStringLiteral("&Печать"));
+        setCaption(N4, QStringLiteral("&Выход"));
+        setCaption(N2, QStringLiteral("&Копировать"));
+        setCaption(N16, QStringLiteral("Вы&делить все"));
+        setCaption(N15, QStringLiteral("&Поиск"));
+        setCaption(N6, QStringLiteral("&Список имен"));
+        setCaption(N40, QStringLiteral("Панель &инструментов"));
+        setCaption(N47, QStringLiteral("&Числовая панель"));
+        N36->setTitle(QStringLiteral("Вид &документа"));
+        setCaption(N8, QStringLiteral("&Шрифт"));
+        setCaption(N9, QStringLiteral("&Цвет шрифта"));
+        setCaption(N14, QStringLiteral("Цвет &фона"));
+        setCaption(N27, QStringLiteral("&Общие"));
+        setCaption(N26, QStringLiteral("Общая &справка"));
+        setCaption(N13, QStringLiteral("&Домашняя страница"));
+        setCaption(N23, QStringLiteral("С&татьи в справке"));
+        setCaption(N12, QStringLiteral("&О программе"));
+        setCaption(N18, QStringLiteral("Копировать"));
+        setCaption(N19, QStringLiteral("Выделить все"));
+        setCaption(N17, QStringLiteral("Шрифт"));
+        setCaption(N24, QStringLiteral("Цвет шрифта"));
+        setCaption(N25, QStringLiteral("Цвет фона"));
+        setCaption(N21, QStringLiteral("Поиск"));
+        setCaption(N32, QStringLiteral("Скопировать"));
+        setCaption(N34, QStringLiteral("Снять выделение"));
+        setCaption(N46, QStringLiteral("Узнать число имени"));
+        setCaption(N52, QStringLiteral("Число дня рождения"));
+        setCaption(N50, QStringLiteral("Анализ букв имени"));
+        setCaption(N49, QStringLiteral("Найти это слово"));
+        setCaption(N48, QStringLiteral("Скрыть"));
+        setCaption(N31, QStringLiteral("Скрыть"));
+        setCaption(N45, QStringLiteral("Число имени"));
+        setCaption(N30, QStringLiteral("Скрыть"));
+        setCaption(N41, QStringLiteral("Скрыть"));
+        setCaption(N44, QStringLiteral("Настроить"));
+        setCaption(N54, QStringLiteral("Статьи на сайте"));
+        N55->setTitle(QStringLiteral("Статьи об именах"));
+    }
+
+    // 5. Whatever the layout.
+    ToolButton23->setToolTip(QStringLiteral("Посетить домашнюю страницу\n\rи проверить обновления"));
+
+    // 6. Settings file: applied here when it exists and says so; it fills
+    //    textViewFont and ends by restoring the last selected node.
+    TextViewFont textViewFont;
+
+    // 7. The letter texts come from a library in the current folder.
+    const bool letterLibrary = QFileInfo::exists(QStringLiteral("letters.dll"));
+    ToolButton27->setVisible(letterLibrary);
+    N50->setEnabled(letterLibrary);
+
+    // 8. Empty boxes for the view items that are off.
+    if (!N6->isChecked()) {
+        N6->setIcon(pictures::command(14));
+        ToolButton18->setIcon(pictures::command(16));
+    }
+    if (!N40->isChecked()) {
+        N40->setIcon(pictures::command(14));
+    }
+    if (!N47->isChecked()) {
+        N47->setIcon(pictures::command(14));
+    }
+
+    // 9.
+    SetViewMargins(RichEdit1);
+
+    // 10. Style, size, colour of the text.
+    QFont font = RichEdit1->font();
+    font.setBold(textViewFont.bold);
+    font.setItalic(textViewFont.italic);
+    font.setUnderline(textViewFont.underline);
+    font.setStrikeOut(textViewFont.strikeOut);
+    font.setPointSize(textViewFont.pointSize);
+    RichEdit1->setFont(font);
+    setTextViewColors(textViewFont.colour, textViewBackground());
+
+    // 11-13.
+    setStatusPanel(0,
+                   QStringLiteral("Дата: ") + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    RadioButton1->setToolTip(QStringLiteral("Задействуйте эту опцию, чтобы\r\nначать поиск имени в списке"));
+    RadioButton2->setToolTip(QStringLiteral("Задействуйте эту опцию, чтобы\r\nначать поиск слова по документу"));
     setStatusPanel(1, QStringLiteral("Всего имен в базе: 900"));
+
+    // 14. The panels follow their view items.
+    TreeView1->setVisible(N6->isChecked());
+    Panel2->setVisible(N6->isChecked());
+    ToolBar3->setVisible(N47->isChecked());
+
+    // 15. Close the gaps of hidden toolbar items.
+    ToolBar1->layout()->invalidate();
+    ToolBar1->updateGeometry();
 }

@@ -1,0 +1,105 @@
+#include "app/AdjustResolution.h"
+
+#include <QFont>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace AdjustResolution {
+namespace {
+
+constexpr int kSmallScreen = 800;
+constexpr int kDesignScreen = 1024;
+constexpr int kSmallMinimumWidth = 720;
+
+// Rounds to the nearest integer, a half to the even neighbour.
+int roundHalfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+int scaled(int value, int percent)
+{
+    return roundHalfEven(static_cast<double>(value) * percent / 100.0);
+}
+
+QFont scaledFont(QFont font, int percent)
+{
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, scaled(font.pixelSize(), percent)));
+    } else if (font.pointSizeF() > 0) {
+        font.setPointSize(std::max(1, roundHalfEven(font.pointSizeF() * percent / 100.0)));
+    }
+    return font;
+}
+
+// Layouts place the controls; what a control keeps of its own is a fixed
+// width or height, and those scale with the window.
+void scaleFixedSize(QWidget *widget, int percent)
+{
+    if (widget->minimumWidth() == widget->maximumWidth() && widget->maximumWidth() > 0) {
+        widget->setFixedWidth(scaled(widget->maximumWidth(), percent));
+    }
+    if (widget->minimumHeight() == widget->maximumHeight() && widget->maximumHeight() > 0) {
+        widget->setFixedHeight(scaled(widget->maximumHeight(), percent));
+    }
+}
+
+} // namespace
+
+std::optional<int> ScalePercent(int screenWidth)
+{
+    if (screenWidth <= kSmallScreen) {
+        return 100 + roundHalfEven((screenWidth - kSmallScreen) * 100.0 / kSmallScreen);
+    }
+    if (screenWidth <= kDesignScreen) {
+        return std::nullopt;
+    }
+    return 100 + roundHalfEven((screenWidth - kDesignScreen) * 100.0 / kDesignScreen);
+}
+
+void ScaleBy(QWidget *window, int percent)
+{
+    if (percent == 100) {
+        return;
+    }
+    const QPoint topLeft = window->pos();
+    const QSize client = window->size();
+    // Every new font is taken from the sizes before scaling, so a control whose
+    // font follows its parent's is not scaled twice.
+    QList<QPair<QWidget *, QFont>> fonts{{window, scaledFont(window->font(), percent)}};
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (!control->isWindow() && control->testAttribute(Qt::WA_SetFont)) {
+            fonts.append({control, scaledFont(control->font(), percent)});
+        }
+    }
+    for (const auto &[widget, font] : fonts) {
+        widget->setFont(font);
+    }
+    for (QWidget *control : controls) {
+        if (!control->isWindow()) {
+            scaleFixedSize(control, percent);
+        }
+    }
+    window->resize(scaled(client.width(), percent), scaled(client.height(), percent));
+    window->move(topLeft);
+}
+
+Fit FitToScreenWidth(QWidget *window, int screenWidth)
+{
+    Fit fit;
+    const std::optional<int> percent = ScalePercent(screenWidth);
+    if (!percent) {
+        return fit;
+    }
+    fit.percent = *percent;
+    ScaleBy(window, fit.percent);
+    if (screenWidth <= kSmallScreen) {
+        window->setMinimumWidth(kSmallMinimumWidth);
+        fit.SmallScreen = true;
+    }
+    return fit;
+}
+
+} // namespace AdjustResolution

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+class QWidget;
+
+// Fitting the main window to the width of the screen.
+namespace AdjustResolution {
+
+// The scale in per cent for a screen W pixels wide; none between 801 and 1024.
+std::optional<int> ScalePercent(int screenWidth);
+
+struct Fit {
+    int percent = 100;        // the scale applied (100 when none)
+    bool SmallScreen = false; // the screen is 800 pixels wide or less
+};
+
+// Scales the window, its controls and their fonts by the screen width; on
+// small screens the window's minimum width becomes 720.
+Fit FitToScreenWidth(QWidget *window, int screenWidth);
+
+// Scales the window's client size, every control's fixed size and every font
+// set on a control by percent / 100; the window's top-left corner stays.
+void ScaleBy(QWidget *window, int percent);
+
+} // namespace AdjustResolution

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace previnst {
+class SingleInstance;
+}
+
+// The steps of the program body around the creation of the windows.
+namespace ProgramBody {
+
+// Deletes the stale settings files "settings.ini" and "setting.ini" of the
+// program's folder; a file that cannot be deleted stays.
+void DeleteStaleFiles(const QString &programFolder);
+
+// A later start: brings the running instance to the front and tells the user.
+void NotifyRunningInstance(const previnst::SingleInstance &instance);
+
+// Restores a minimised window and brings it to the front.
+void BringToFront(QWidget *window);
+
+// The first instance answers later starts by bringing its main window to the front.
+void ServeLaterStarts(previnst::SingleInstance &instance, QWidget *mainWindow);
+
+} // namespace ProgramBody

@@ -1,0 +1,109 @@
+#include "platform/Desktop.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QScreen>
+#include <utility>
+
+namespace platform {
+namespace {
+
+LayoutNameHandler g_layout;
+ScreenWidthHandler g_screenWidth;
+
+struct LanguageId {
+    QLocale::Language language;
+    int primary; // primary language id; the default sub-language is 1
+};
+
+// Primary language ids of the layouts a Russian user is likely to switch to.
+constexpr LanguageId kLanguages[] = {
+    {QLocale::Arabic, 0x01},     {QLocale::Bulgarian, 0x02},       {QLocale::Czech, 0x05},
+    {QLocale::Danish, 0x06},     {QLocale::German, 0x07},          {QLocale::Greek, 0x08},
+    {QLocale::English, 0x09},    {QLocale::Spanish, 0x0A},         {QLocale::Finnish, 0x0B},
+    {QLocale::French, 0x0C},     {QLocale::Hebrew, 0x0D},          {QLocale::Hungarian, 0x0E},
+    {QLocale::Italian, 0x10},    {QLocale::Japanese, 0x11},        {QLocale::Korean, 0x12},
+    {QLocale::Dutch, 0x13},      {QLocale::NorwegianBokmal, 0x14}, {QLocale::Polish, 0x15},
+    {QLocale::Portuguese, 0x16}, {QLocale::Romanian, 0x18},        {QLocale::Russian, 0x19},
+    {QLocale::Croatian, 0x1A},   {QLocale::Slovak, 0x1B},          {QLocale::Swedish, 0x1D},
+    {QLocale::Turkish, 0x1F},    {QLocale::Ukrainian, 0x22},       {QLocale::Belarusian, 0x23},
+    {QLocale::Slovenian, 0x24},  {QLocale::Estonian, 0x25},        {QLocale::Latvian, 0x26},
+    {QLocale::Lithuanian, 0x27}, {QLocale::Armenian, 0x2B},        {QLocale::Azerbaijani, 0x2C},
+    {QLocale::Georgian, 0x37},   {QLocale::Kazakh, 0x3F},          {QLocale::Kyrgyz, 0x40},
+    {QLocale::Uzbek, 0x43},      {QLocale::Tatar, 0x44},           {QLocale::Mongolian, 0x50},
+    {QLocale::Chinese, 0x04},
+};
+
+struct TerritoryId {
+    QLocale::Language language;
+    QLocale::Territory territory;
+    int lcid;
+};
+
+// Territories whose layout differs from the language's default one.
+constexpr TerritoryId kTerritories[] = {
+    {QLocale::English, QLocale::UnitedKingdom, 0x0809}, {QLocale::English, QLocale::Australia, 0x0C09},
+    {QLocale::English, QLocale::Canada, 0x1009},        {QLocale::English, QLocale::Ireland, 0x1809},
+    {QLocale::German, QLocale::Switzerland, 0x0807},    {QLocale::German, QLocale::Austria, 0x0C07},
+    {QLocale::French, QLocale::Belgium, 0x080C},        {QLocale::French, QLocale::Canada, 0x0C0C},
+    {QLocale::French, QLocale::Switzerland, 0x100C},    {QLocale::Portuguese, QLocale::Portugal, 0x0816},
+    {QLocale::Spanish, QLocale::Mexico, 0x080A},        {QLocale::Spanish, QLocale::Spain, 0x0C0A},
+};
+
+QString realLayoutName()
+{
+    QLocale locale = QLocale::system();
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        locale = QGuiApplication::inputMethod()->locale();
+    }
+    return layoutNameForLocale(locale);
+}
+
+int realScreenWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 1024;
+}
+
+} // namespace
+
+QString layoutNameForLocale(const QLocale &locale)
+{
+    int lcid = 0x0409; // the common default layout when the language is unknown
+    for (const LanguageId &l : kLanguages) {
+        if (l.language == locale.language()) {
+            lcid = 0x0400 | l.primary;
+        }
+    }
+    // Every Russian layout counts as the Russian one.
+    if (locale.language() != QLocale::Russian) {
+        for (const TerritoryId &t : kTerritories) {
+            if (t.language == locale.language() && t.territory == locale.territory()) {
+                lcid = t.lcid;
+            }
+        }
+    }
+    return QStringLiteral("%1").arg(lcid, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+QString KeyboardLayoutName()
+{
+    return g_layout ? g_layout() : realLayoutName();
+}
+
+int screenWidth()
+{
+    return g_screenWidth ? g_screenWidth() : realScreenWidth();
+}
+
+LayoutNameHandler setKeyboardLayoutHandler(LayoutNameHandler handler)
+{
+    return std::exchange(g_layout, std::move(handler));
+}
+
+ScreenWidthHandler setScreenWidthHandler(ScreenWidthHandler handler)
+{
+    return std::exchange(g_screenWidth, std::move(handler));
+}
+
+} // namespace platform
