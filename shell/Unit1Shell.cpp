@@ -1,5 +1,6 @@
 // TForm1's shell commands: printing, help, links, About and statistics.
 #include "app/Unit1.h"
+#include "shell/uHtmlHelp.h"
 
 void TForm1::N29Click() {}
 
@@ -8,9 +9,18 @@ void TForm1::N4Click()
     close();
 }
 
-void TForm1::N26Click() {}
+void TForm1::N26Click()
+{
+    OpenHelpFile(this);
+}
+
 void TForm1::N13Click() {}
-void TForm1::N23Click() {}
+
+void TForm1::N23Click()
+{
+    ShowHelpTopic(this, QStringLiteral("article.htm"));
+}
+
 void TForm1::N54Click() {}
 void TForm1::N12Click() {}
 void TForm1::StatusBar1DblClick() {}

@@ -1,5 +1,112 @@
 #include "shell/uHtmlHelp.h"
 
-void ShowHelpTopic(QWidget *, const QString &, const HelpFailureBox &) {}
+#include "shell/ChmFile.h"
+#include "shell/HelpViewer.h"
 
-void OpenHelpFile(QWidget *) {}
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+const QString HelpFileName = QStringLiteral("help.chm");
+
+// The one help window of the run, the counterpart of the system's HTML Help window.
+QPointer<vornel::HelpViewer> g_viewer;
+help::ViewerHandler g_handler;
+
+// The help window must answer while a modal window is open, so it belongs to
+// the window that asked for help, as an owned window of its own.
+vornel::HelpViewer *viewerFor(QWidget *owner)
+{
+    QWidget *host = owner ? owner->window() : nullptr;
+    if (!g_viewer) {
+        g_viewer = new vornel::HelpViewer(host);
+        if (host) {
+            const QRect area = host->screen() ? host->screen()->availableGeometry() : QRect();
+            QRect frame(QPoint(), g_viewer->size());
+            frame.moveCenter(host->geometry().center());
+            if (area.isValid()) {
+                frame.moveLeft(qBound(area.left(), frame.left(), qMax(area.left(), area.right() - frame.width())));
+                frame.moveTop(qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() - frame.height())));
+            }
+            g_viewer->move(frame.topLeft());
+        }
+        static const bool cleanUpAtQuit =
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { help::destroyViewer(); });
+        Q_UNUSED(cleanUpAtQuit);
+    } else if (g_viewer->parentWidget() != host) {
+        const QRect geometry = g_viewer->geometry();
+        g_viewer->setParent(host, g_viewer->windowFlags() | Qt::Window);
+        g_viewer->setGeometry(geometry);
+    }
+    return g_viewer;
+}
+
+bool openInViewer(QWidget *owner, const QString &target)
+{
+    const qsizetype separator = target.indexOf(QLatin1String("::"));
+    const QString fileName = separator < 0 ? target : target.left(separator);
+    const QString topic = separator < 0 ? QString() : target.mid(separator + 2);
+    // Resolved now: the viewer keeps reading the file whatever the current directory becomes.
+    auto file = std::make_shared<vornel::ChmFile>(QFileInfo(fileName).absoluteFilePath());
+    if (!file->isOpen()) {
+        return false;
+    }
+    const QString page = topic.isEmpty() ? file->defaultTopic() : vornel::ChmFile::topicPath(topic);
+    if (page.isEmpty() || !file->read(page)) {
+        return false;
+    }
+    vornel::HelpViewer *viewer = viewerFor(owner);
+    viewer->showTopic(std::move(file), topic);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return true;
+}
+
+} // namespace
+
+void ShowHelpTopic(QWidget *owner, const QString &topic, const HelpFailureBox &failure)
+{
+    if (!QFileInfo(HelpFileName).isFile()) {
+        platform::showMessage(owner, QStringLiteral("Справочный файл не найден!"), QStringLiteral("Справка"),
+                              platform::MessageIcon::Information);
+        return;
+    }
+    if (!help::showInViewer(owner, HelpFileName + QStringLiteral("::/") + topic)) {
+        platform::showMessage(owner, QStringLiteral("Невозможно открыть справочный файл!"), failure.caption,
+                              failure.icon);
+    }
+}
+
+void OpenHelpFile(QWidget *owner)
+{
+    // As the desktop would: a missing or unreadable file simply opens nothing.
+    help::showInViewer(owner, HelpFileName);
+}
+
+namespace help {
+
+bool showInViewer(QWidget *owner, const QString &target)
+{
+    return g_handler ? g_handler(owner, target) : openInViewer(owner, target);
+}
+
+ViewerHandler setViewerHandler(ViewerHandler handler)
+{
+    return std::exchange(g_handler, std::move(handler));
+}
+
+vornel::HelpViewer *viewer()
+{
+    return g_viewer;
+}
+
+void destroyViewer()
+{
+    delete g_viewer.data();
+}
+
+} // namespace help

@@ -3,8 +3,13 @@
 #include "platform/Dialogs.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
+
+namespace vornel {
+class HelpViewer;
+}
 
 // The two ways of opening help.chm.
 
@@ -20,3 +25,20 @@ void ShowHelpTopic(QWidget *owner, const QString &topic, const HelpFailureBox &f
 
 // Opens help.chm as a whole, as the desktop would.
 void OpenHelpFile(QWidget *owner);
+
+namespace help {
+
+// Asks the help viewer for a target: "help.chm::/digit.htm" for a topic,
+// "help.chm" for the file's default topic. False when the file does not open
+// as a help file or lacks the topic; the viewer is then left as it was.
+using ViewerHandler = std::function<bool(QWidget *owner, const QString &target)>;
+bool showInViewer(QWidget *owner, const QString &target);
+// Replaces the viewer (tests); an empty function restores the real one. Returns the previous handler.
+ViewerHandler setViewerHandler(ViewerHandler handler);
+
+// The program's help window once a help call has opened it, else null.
+vornel::HelpViewer *viewer();
+// Closes and destroys the help window (the end of the run, tests).
+void destroyViewer();
+
+} // namespace help
