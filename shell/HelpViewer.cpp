@@ -100,7 +100,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QMainWindow(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Справка"));
-    resize(820, 580);
+    resize(860, 600);
 
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
@@ -151,7 +151,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QMainWindow(parent, Qt::Window)
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({230, 590});
+    splitter->setSizes({260, 600});
     setCentralWidget(splitter);
 
     auto *toolBar = addToolBar(QStringLiteral("Справка"));
@@ -171,7 +171,8 @@ HelpViewer::HelpViewer(QWidget *parent) : QMainWindow(parent, Qt::Window)
 
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { platform::guarded([&] { topicChanged(); }); });
+    connect(m_browser, &QTextBrowser::sourceChanged, this,
+            [this](const QUrl &url) { platform::guarded([&] { topicChanged(url); }); });
 }
 
 HelpViewer::~HelpViewer() = default;
@@ -189,7 +190,7 @@ void HelpViewer::showTopic(std::shared_ptr<const ChmFile> file, const QString &t
         // The file may have changed since the page was read.
         m_browser->reload();
     }
-    topicChanged();
+    topicChanged(m_browser->source());
 }
 
 void HelpViewer::openLocal(const QString &local)
@@ -252,13 +253,12 @@ void HelpViewer::filterIndex(const QString &text)
     }
 }
 
-void HelpViewer::topicChanged()
+void HelpViewer::topicChanged(const QUrl &current)
 {
     const QString title = m_browser->documentTitle();
     setWindowTitle(
         title.isEmpty() ? (m_file && !m_file->title().isEmpty() ? m_file->title() : QStringLiteral("Справка")) : title);
     // Keep the contents on the page shown, without following the click again.
-    const QUrl current = m_browser->source();
     QTreeWidgetItem *best = nullptr;
     for (QTreeWidgetItemIterator it(m_contents); *it; ++it) {
         const QUrl url = HelpBrowser::topicUrl((*it)->data(0, LocalRole).toString());

@@ -53,7 +53,7 @@ private:
     void fillIndex();
     void filterIndex(const QString &text);
     void openLocal(const QString &local);
-    void topicChanged();
+    void topicChanged(const QUrl &current);
 
     std::shared_ptr<const ChmFile> m_file;
     HelpBrowser *m_browser = nullptr;

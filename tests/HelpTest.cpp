@@ -226,8 +226,10 @@ TEST_F(HelpTest, contentsTreeOpensItsTopics)
     const QList<QTreeWidgetItem *> calendar =
         tree->findItems(QStringLiteral("Церковный календарь и именины"), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(calendar.size(), 1);
-    emit tree->itemClicked(calendar[0], 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help::viewer()));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(calendar[0]).center());
     EXPECT_EQ(browser()->source(), QUrl(QStringLiteral("chm:/article.htm#calendar")));
+    EXPECT_EQ(tree->currentItem(), calendar[0]);
 }
 
 TEST_F(HelpTest, oneHelpWindowServesEveryCall)
