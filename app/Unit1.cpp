@@ -35,6 +35,7 @@ TForm1::TForm1(vornel::Catalogue catalogue, QWidget *parent) : QMainWindow(paren
     createComponents();
     createCommands();
     applyDesignedLook();
+    installStatusHints();
     FormCreate();
 }
 

@@ -191,6 +191,9 @@ public:
     void N12Click();
     void StatusBar1DblClick();
 
+    // Status hints: pointer moves over controls show a text in panel 2.
+    bool StatusHintsEnabled = true;
+
     // Text view colours and font (settings read them, view options change them).
     void setTextViewColors(const QColor &text, const QColor &background);
     QColor textViewTextColor() const;
@@ -211,6 +214,7 @@ private:
     void createSearchBar();
     void createNumberPanel();
     void applyDesignedLook();
+    void installStatusHints();
 
     vornel::Catalogue m_catalogue;
     SecondaryWindows m_windows;

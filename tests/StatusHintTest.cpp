@@ -1,0 +1,91 @@
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+void moveOver(QWidget *w, QPoint at = QPoint(3, 3))
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+// Hints depend on where controls lie, so the window is laid out and shown.
+void showAll(TForm1 &f)
+{
+    f.show();
+    f.ToolBar2->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+}
+
+} // namespace
+
+TEST(StatusHints, pointerMovesShowTheControlsHints)
+{
+    TForm1 f;
+    showAll(f);
+    struct Case {
+        QWidget *widget;
+        QString hint;
+    };
+    const Case cases[] = {
+        {f.ToolBar1->widgetForAction(f.ToolButton1), QStringLiteral("Назад по списку")},
+        {f.ToolBar1->widgetForAction(f.ToolButton4), QStringLiteral("В начало раздела (Ctrl+H)")},
+        {f.ToolBar1, QString()},
+        {f.ToolBar3->widgetForAction(f.ToolButton21), QStringLiteral("Узнайте число выбранного имени!")},
+        {f.RadioButton2, QStringLiteral("Выбрать поиск слова по документу")},
+        {f.ToolBar2, QString()},
+    };
+    for (const Case &c : cases) {
+        f.setStatusPanel(2, QStringLiteral("прежний текст"));
+        moveOver(c.widget);
+        EXPECT_EQ(f.statusPanel(2), c.hint) << c.hint.toStdString();
+    }
+}
+
+TEST(StatusHints, searchFieldKeepsTheLastHint)
+{
+    TForm1 f;
+    showAll(f);
+    moveOver(f.ToolBar1->widgetForAction(f.ToolButton2));
+    moveOver(f.Edit1);
+    EXPECT_EQ(f.statusPanel(2), QStringLiteral("Далее по списку"));
+    // The same move travelling on to the bar does not clear it either.
+    moveOver(f.ToolBar2, f.Edit1->geometry().center());
+    EXPECT_EQ(f.statusPanel(2), QStringLiteral("Далее по списку"));
+}
+
+TEST(StatusHints, namesButtonHintFollowsTheCatalogueView)
+{
+    TForm1 f;
+    showAll(f);
+    QWidget *names = f.ToolBar1->widgetForAction(f.ToolButton18);
+    moveOver(names);
+    EXPECT_EQ(f.statusPanel(2), QStringLiteral("Скрыть список имен (Ctrl+D)"));
+    f.N6Click();
+    moveOver(names);
+    EXPECT_EQ(f.statusPanel(2), QStringLiteral("Показать список имен (Ctrl+D)"));
+}
+
+TEST(StatusHints, findButtonHintAndTooltipFollowTheMode)
+{
+    TForm1 f;
+    showAll(f);
+    EXPECT_TRUE(f.Button1->toolTip().isEmpty());
+    f.RadioButton1->setChecked(true);
+    moveOver(f.Button1);
+    EXPECT_EQ(f.statusPanel(2), QStringLiteral("Начать поиск имени в списке!"));
+    EXPECT_EQ(f.Button1->toolTip(), QStringLiteral("Поиск имени"));
+    f.RadioButton2->setChecked(true);
+    moveOver(f.Button1);
+    EXPECT_EQ(f.statusPanel(2), QStringLiteral("Начать поиск слова по документу!"));
+    EXPECT_EQ(f.Button1->toolTip(), QStringLiteral("Поиск слова"));
+}
