@@ -1,10 +1,14 @@
 #include "app/ProgramBody.h"
 #include "app/Unit1.h"
 #include "app/previnst.h"
+#include "numerology/Unit2.h"
+#include "numerology/Unit5.h"
+#include "numerology/Unit6.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 
 int main(int argc, char *argv[])
 {
@@ -26,10 +30,11 @@ int main(int argc, char *argv[])
     SecondaryWindows windows;
     // 2. TForm3 (settings dialog)
     // 3. TForm4 (statistics window)
-    // 4. TForm5 (name-number window)
+    windows.form5 = new TForm5(&form1); // 4. name-number window, owned by the main window
     // 5. TAboutBox
-    // 6. TForm2 (birthday window)
-    // 7. TLetterBox (letter window)
+    windows.form2 = new TForm2(&form1); // 6. birthday window
+    windows.letterBox =                 // 7. letter window
+        new TLetterBox(form1.RichEdit1->font(), QCoreApplication::applicationDirPath(), &form1);
     form1.setSecondaryWindows(windows);
 
     ProgramBody::ServeLaterStarts(instance, &form1);

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -125,6 +126,8 @@ void TForm2::FormCreate(QDate today)
         GroupBox1->setTitle(QString());
         GroupBox2->setTitle(QString());
     }
+    // Filling selects the first items on the way: none of that is the user's choice.
+    const QSignalBlocker blockDay(Day), blockMonth(Month), blockYear(Year);
     for (int d = 1; d <= 31; ++d) {
         Day->addItem(QString::number(d));
     }

@@ -208,19 +208,24 @@ void TLetterBox::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+// Moves over the letter buttons reach Panel2 too (buttons ignore moves without a
+// pressed button), so the panel decides the hint.
 bool TLetterBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Panel2) {
         if (event->type() == QEvent::MouseMove) {
-            m_panels[1]->clear();
+            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+            const auto *button = qobject_cast<QPushButton *>(Panel2->childAt(pos));
+            m_panels[1]->setText(button && button->isEnabled() ? kLetterHint : QString());
         } else if (event->type() == QEvent::MouseButtonPress) {
             numerology_ui::startWindowDrag(this);
             return true;
         }
     } else if (event->type() == QEvent::MouseMove) {
-        auto *button = qobject_cast<QPushButton *>(watched);
-        if (button && button->isEnabled()) {
-            m_panels[1]->setText(kLetterHint);
+        // A disabled button may keep the move to itself: it counts as the panel.
+        const auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && !button->isEnabled()) {
+            m_panels[1]->clear();
         }
     }
     return QDialog::eventFilter(watched, event);
