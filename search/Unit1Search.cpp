@@ -61,6 +61,10 @@ public:
             }
             return false;
         }
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_selectionStart = m_field->hasSelectedText() ? m_field->selectionStart() : -1;
+            return false;
+        }
         if (event->type() == QEvent::MouseButtonRelease) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() != Qt::LeftButton) {
@@ -69,6 +73,10 @@ public:
             // The field's own release handling first, then the click on top of it.
             const bool inside = m_field->rect().contains(mouse->position().toPoint());
             static_cast<QObject *>(m_field)->event(event);
+            if (m_selectionStart >= 0 && !m_field->hasSelectedText()) {
+                // A click inside a selection drops it; leave the caret where it began.
+                m_field->setCursorPosition(m_selectionStart);
+            }
             if (inside) {
                 platform::guarded([this] { m_form->Edit1Click(); });
             }
@@ -80,6 +88,7 @@ public:
 private:
     TForm1 *m_form;
     QLineEdit *m_field;
+    int m_selectionStart = -1;
 };
 
 // Line of the text view that holds a position, counting wrapped lines as the view shows them.
