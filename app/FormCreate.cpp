@@ -162,9 +162,13 @@ void TForm1::FormCreate()
     //    textViewFont and ends by restoring the last selected node.
     TextViewFont textViewFont;
 
-    // 7. The letter texts come from a library in the current folder.
+    // 7. The letter texts come from a library in the current folder. Without
+    //    it the button leaves the panel; the button keeps its enabled state,
+    //    which a hidden action would lose.
     const bool letterLibrary = QFileInfo::exists(QStringLiteral("letters.dll"));
-    ToolButton27->setVisible(letterLibrary);
+    if (!letterLibrary) {
+        ToolBar3->removeAction(ToolButton27);
+    }
     N50->setEnabled(letterLibrary);
 
     // 8. Empty boxes for the view items that are off.

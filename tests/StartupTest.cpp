@@ -3,6 +3,7 @@
 #include "app/ProgramBody.h"
 #include "app/Unit1.h"
 #include "platform/Desktop.h"
+#include "tests/TestSupport.h"
 
 #include <QAction>
 #include <QDir>
@@ -211,12 +212,16 @@ TEST_F(MainWindowStart, letterAnalysisNeedsTheLibraryInTheCurrentFolder)
     CurrentFolder current(folder.path());
     {
         auto f = create(1024);
-        EXPECT_FALSE(f->ToolButton27->isVisible());
+        EXPECT_EQ(f->ToolBar3->widgetForAction(f->ToolButton27), nullptr);
         EXPECT_FALSE(f->N50->isEnabled());
+        // Its enabled state still follows the selection.
+        f->selectNode(testing_support::node(f->catalogue(), QStringLiteral("Анна")));
+        EXPECT_TRUE(f->ToolButton27->isEnabled());
     }
     touch(folder.filePath(QStringLiteral("letters.dll")));
     auto f = create(1024);
-    EXPECT_TRUE(f->ToolButton27->isVisible());
+    ASSERT_NE(f->ToolBar3->widgetForAction(f->ToolButton27), nullptr);
+    EXPECT_FALSE(f->ToolBar3->widgetForAction(f->ToolButton27)->isHidden());
     EXPECT_TRUE(f->N50->isEnabled());
 }
 
