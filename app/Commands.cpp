@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -58,6 +59,14 @@ QAction *popupItem(TForm1 *form, QMenu *menu, const char *name, const QString &c
     menu->addAction(a);
     return a;
 }
+
+// Swallows tooltips: the number panel's buttons have none, where Qt would
+// show the caption again.
+class NoToolTip : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::ToolTip; }
+};
 
 QAction *separator(TForm1 *form, QMenu *menu, const char *name)
 {
@@ -311,12 +320,14 @@ void TForm1::createNumberPanel()
     font.setPixelSize(11);
     ToolBar3->setFont(font);
     ToolBar3->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
-    auto numberButton = [this, &font](const char *name, const QString &caption, Handler handler) {
+    auto *noToolTip = new NoToolTip(ToolBar3);
+    auto numberButton = [this, &font, noToolTip](const char *name, const QString &caption, Handler handler) {
         QAction *a = item(this, name, caption, {}, -1, handler);
         ToolBar3->addAction(a);
         QWidget *w = ToolBar3->widgetForAction(a);
         w->setFixedSize(113, 21);
         w->setFont(font);
+        w->installEventFilter(noToolTip);
         return a;
     };
     ToolButton10 = numberButton("ToolButton10", QStringLiteral("Об именах и числах"), &TForm1::ToolButton10Click);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -88,4 +89,17 @@ TEST(StatusHints, findButtonHintAndTooltipFollowTheMode)
     moveOver(f.Button1);
     EXPECT_EQ(f.statusPanel(2), QStringLiteral("Начать поиск слова по документу!"));
     EXPECT_EQ(f.Button1->toolTip(), QStringLiteral("Поиск слова"));
+}
+
+TEST(StatusHints, numberPanelButtonsHaveNoTooltips)
+{
+    TForm1 f;
+    auto tooltipShown = [](QWidget *w) {
+        QHelpEvent e(QEvent::ToolTip, QPoint(3, 3), w->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(w, &e);
+        return e.isAccepted() && !QToolTip::text().isEmpty();
+    };
+    EXPECT_FALSE(tooltipShown(f.ToolBar3->widgetForAction(f.ToolButton21)));
+    EXPECT_FALSE(tooltipShown(f.ToolBar3->widgetForAction(f.ToolButton10)));
+    QToolTip::hideText();
 }
