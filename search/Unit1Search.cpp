@@ -138,6 +138,11 @@ void TForm1::createSearchBar()
     Edit1->installEventFilter(new SearchFieldFilter(this, Edit1));
     ToolBar2->addWidget(Edit1);
 
+    // The bar's captions use the window's designed font, 8 points of "MS Sans Serif".
+    QFont barFont(QStringLiteral("MS Sans Serif"));
+    barFont.setPixelSize(11);
+    ToolBar2->setFont(barFont);
+
     Button1 = new QPushButton(QStringLiteral("Найти"));
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFixedSize(64, 24);

@@ -117,7 +117,7 @@ TEST_F(SearchBar, pastedTextIsTakenOrClearedWhole)
 {
     struct Case {
         QString pasted;
-        QString field;  // what stays
+        QString field;   // what stays
         QString message; // empty: none
     };
     const Case cases[] = {

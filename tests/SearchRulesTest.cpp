@@ -1,5 +1,6 @@
-#include "platform/Cp1251.h"
 #include "search/SearchRules.h"
+
+#include "platform/Cp1251.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -228,7 +228,8 @@ TEST_F(SearchWord, findThisWordFillsTheFieldInDocumentMode)
     f.N49Click();
     EXPECT_TRUE(f.Edit1->text().isEmpty());
     ASSERT_EQ(rec.messages().size(), 1);
-    EXPECT_EQ(rec.messages()[0].text, QStringLiteral("Не следует пытаться вводить недопустимые символы в строку поиска"));
+    EXPECT_EQ(rec.messages()[0].text,
+              QStringLiteral("Не следует пытаться вводить недопустимые символы в строку поиска"));
 }
 
 TEST_F(SearchWord, deselectPutsTheCaretAtTheStartOfTheFormerSelection)
