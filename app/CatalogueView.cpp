@@ -26,9 +26,14 @@ public:
         opt.icon = m_view->pictureOf(item, selected);
         opt.features |= QStyleOptionViewItem::HasDecoration;
         opt.decorationSize = QSize(16, 16);
-        if (selected && !m_view->hasFocus()) {
-            // Without the focus only the picture tells which node is selected.
-            opt.state &= ~QStyle::State_Selected;
+        // The view's own highlight would also paint the branch area; only the
+        // text is marked here, and only while the view has the focus.
+        opt.state &= ~QStyle::State_Selected;
+        QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+        if (selected && m_view->hasFocus()) {
+            const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+            painter->fillRect(textRect.adjusted(-2, 0, 2, 0), m_view->selectionMark());
+            opt.palette.setColor(QPalette::Text, Qt::white);
         }
         if (opt.state & QStyle::State_MouseOver) {
             opt.font.setUnderline(true);
@@ -36,7 +41,6 @@ public:
         }
         opt.state &= ~QStyle::State_MouseOver;
         opt.state &= ~QStyle::State_HasFocus;
-        QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     }
 

@@ -23,6 +23,9 @@ public:
     QTreeWidgetItem *itemOf(const vornel::CatalogueNode *node) const;
     const vornel::CatalogueNode *nodeOf(const QTreeWidgetItem *item) const;
     QIcon pictureOf(const QTreeWidgetItem *item, bool selected) const;
+    // Colour behind the selected node's text while the view has the focus.
+    QColor selectionMark() const { return m_selectionMark; }
+    void setSelectionMark(const QColor &c) { m_selectionMark = c; }
 
 signals:
     // The selected node changed, whoever changed it.
@@ -45,4 +48,5 @@ private:
     const vornel::Catalogue &m_catalogue;
     std::vector<QTreeWidgetItem *> m_items;
     PictureFunction m_picture;
+    QColor m_selectionMark{0, 128, 192};
 };

@@ -187,7 +187,6 @@ void TForm1::createCommands()
     QFont barFont(QStringLiteral("MS Sans Serif"));
     barFont.setPixelSize(11);
     ToolBar1->setFont(barFont);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     addToolBar(Qt::TopToolBarArea, ToolBar1);
     ToolButton1 = button(this, ToolBar1, "ToolButton1", QStringLiteral("Назад"), QStringLiteral("Назад"), 0,
                          &TForm1::ToolButton1Click);

@@ -125,8 +125,10 @@ void TForm1::applyDesignedLook()
         tp.setColor(group, QPalette::Base, treeGround);
         tp.setColor(group, QPalette::Window, treeGround);
         tp.setColor(group, QPalette::Text, QColor(0xC0, 0xC0, 0xC0));
-        tp.setColor(group, QPalette::Highlight, QColor(0, 128, 192));
-        tp.setColor(group, QPalette::HighlightedText, Qt::white);
+        // The view marks the selected text itself; the style's own highlight
+        // would also paint the branch area.
+        tp.setColor(group, QPalette::Highlight, treeGround);
+        tp.setColor(group, QPalette::HighlightedText, QColor(0xC0, 0xC0, 0xC0));
     }
     TreeView1->setPalette(tp);
 
