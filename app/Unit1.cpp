@@ -248,7 +248,8 @@ void TForm1::TreeView1KeyUp()
 
 // ---- Navigation ----
 
-void TForm1::ToolButton1Click()
+// Back and Forward: one step in catalogue order, then the click action.
+void TForm1::stepSelection(bool forward)
 {
     const CatalogueNode *node = selectedNode();
     if (!node) {
@@ -257,25 +258,21 @@ void TForm1::ToolButton1Click()
     if (TreeView1->isVisible()) {
         TreeView1->setFocus();
     }
-    if (const CatalogueNode *previous = m_catalogue.PreviousNode(node)) {
-        selectNode(previous);
+    const CatalogueNode *target = forward ? m_catalogue.NextNode(node) : m_catalogue.PreviousNode(node);
+    if (target) {
+        selectNode(target);
     }
     TreeView1Click();
 }
 
+void TForm1::ToolButton1Click()
+{
+    stepSelection(false);
+}
+
 void TForm1::ToolButton2Click()
 {
-    const CatalogueNode *node = selectedNode();
-    if (!node) {
-        return;
-    }
-    if (TreeView1->isVisible()) {
-        TreeView1->setFocus();
-    }
-    if (const CatalogueNode *next = m_catalogue.NextNode(node)) {
-        selectNode(next);
-    }
-    TreeView1Click();
+    stepSelection(true);
 }
 
 void TForm1::ToolButton4Click()

@@ -215,6 +215,7 @@ private:
     void createNumberPanel();
     void applyDesignedLook();
     void installStatusHints();
+    void stepSelection(bool forward);
 
     vornel::Catalogue m_catalogue;
     SecondaryWindows m_windows;
