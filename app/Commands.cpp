@@ -283,7 +283,7 @@ void TForm1::createCommands()
     N52 = popupItem(this, PopupMenu4, "N52", QStringLiteral("Число дня рождения"), {}, -1, &TForm1::N52Click);
     N50 = popupItem(this, PopupMenu4, "N50", QStringLiteral("Анализ букв имени"), {}, -1, &TForm1::N50Click);
     connect(N32, &QAction::triggered, this, [this] { clickMenuItem(N2); });
-    connect(PopupMenu4, &QMenu::aboutToShow, this, [this] { platform::guarded([this] { PopupMenu4Popup(); }); });
+    connect(PopupMenu4, &QMenu::aboutToShow, this, platform::guardedSlot(this, &TForm1::PopupMenu4Popup));
 
     PopupMenu5 = new QMenu(this);
     PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));

@@ -50,9 +50,8 @@ void TForm1::createComponents()
     });
     connect(TreeView1, &TCatalogueView::selectionChanged, this,
             [this](const CatalogueNode *node) { platform::guarded([&] { TreeView1Change(node); }); });
-    connect(TreeView1, &TCatalogueView::clicked, this, [this] { platform::guarded([this] { TreeView1Click(); }); });
-    connect(TreeView1, &TCatalogueView::keyReleased, this,
-            [this] { platform::guarded([this] { TreeView1KeyUp(); }); });
+    connect(TreeView1, &TCatalogueView::clicked, this, platform::guardedSlot(this, &TForm1::TreeView1Click));
+    connect(TreeView1, &TCatalogueView::keyReleased, this, platform::guardedSlot(this, &TForm1::TreeView1KeyUp));
 
     RichEdit1 = new QPlainTextEdit;
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));

@@ -5,22 +5,8 @@ Fails, naming the file and line, on a character that Windows-1251 lacks.
 """
 import argparse
 import os
-import sys
 
-
-def fail(path, line, ch):
-    sys.stderr.write(f"{path}:{line}: character {ch!r} (U+{ord(ch):04X}) is not in Windows-1251\n")
-    sys.exit(1)
-
-
-def encode_lines(path, text):
-    out = []
-    for no, line in enumerate(text.split("\n"), 1):
-        try:
-            out.append(line.encode("cp1251"))
-        except UnicodeEncodeError as e:
-            fail(path, no, line[e.start])
-    return out
+from cp1251text import encode_file, encode_lines, fail
 
 
 def literal(data):
@@ -64,15 +50,9 @@ def main():
         if not fn.endswith(".txt"):
             continue
         path = os.path.join(a.documents, fn)
-        with open(path, encoding="utf-8") as f:
-            body = f.read().rstrip("\n")
         key = fn[:-4].upper()
-        try:
-            key_bytes = key.encode("cp1251")
-        except UnicodeEncodeError as e:
-            fail(path, 0, key[e.start])
-        docs[key] = b"\r\n".join(encode_lines(path, body))
-        assert key_bytes
+        encode_lines(path + " (file name)", key)
+        docs[key] = encode_file(path)
 
     entries = sorted((k.encode("cp1251"), v) for k, v in docs.items())
     with open(a.out + ".tmp", "w", encoding="ascii") as f:

@@ -7,7 +7,8 @@ anything a plain help page must not hold (scripts, frames, images, outside links
 import argparse
 import os
 import re
-import sys
+
+from cp1251text import encode_lines, fail
 
 FORBIDDEN = [
     (re.compile(r"<\s*script", re.I), "a script"),
@@ -15,11 +16,6 @@ FORBIDDEN = [
     (re.compile(r"<\s*img", re.I), "an image"),
     (re.compile(r"\b(?:https?|ftp|mailto):", re.I), "an outside link"),
 ]
-
-
-def fail(path, line, what):
-    sys.stderr.write(f"{path}:{line}: {what}\n")
-    sys.exit(1)
 
 
 def main():
@@ -34,17 +30,11 @@ def main():
         with open(path, encoding="utf-8") as f:
             text = f.read()
         lines = text.rstrip("\n").split("\n")
-        out = []
         for no, line in enumerate(lines, 1):
             for rx, what in FORBIDDEN:
                 if rx.search(line):
-                    fail(path, no, f"{what} has no place in a help page")
-            try:
-                out.append(line.encode("cp1251"))
-            except UnicodeEncodeError as e:
-                ch = line[e.start]
-                fail(path, no, f"character {ch!r} (U+{ord(ch):04X}) is not in Windows-1251")
-        data = b"\r\n".join(out) + b"\r\n"
+                    fail(f"{path}:{no}: {what} has no place in a help page")
+        data = b"\r\n".join(encode_lines(path, "\n".join(lines))) + b"\r\n"
         target = os.path.join(a.out, name)
         old = None
         if os.path.exists(target):

@@ -10,6 +10,18 @@
 
 using vornel::Catalogue;
 
+namespace {
+
+// Shows a modeless window, or brings it to the front when it is shown already.
+void showInFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 // Open name-number and birthday windows follow the catalogue's selection.
 void TForm1::TreeView1Click()
 {
@@ -41,9 +53,7 @@ void TForm1::ToolButton21Click()
     }
     form5->setWindowTitle(node->displayText());
     setStatusPanel(2, QString());
-    form5->show();
-    form5->raise();
-    form5->activateWindow();
+    showInFront(form5);
 }
 
 void TForm1::N45Click()
@@ -64,9 +74,7 @@ void TForm1::ToolButton24Click()
         return;
     }
     form2->setWindowTitle(node->displayText());
-    form2->show();
-    form2->raise();
-    form2->activateWindow();
+    showInFront(form2);
 }
 
 void TForm1::N52Click()

@@ -100,16 +100,13 @@ TForm2::TForm2(QWidget *parent, QDate today) : QDialog(parent)
     Button2->setGeometry(95, 141, 121, 25);
     Button2->setDefault(true);
 
-    auto guard = [this](void (TForm2::*handler)()) {
-        return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
-    };
-    connect(Day, &QComboBox::currentIndexChanged, this, guard(&TForm2::DayChange));
-    connect(Month, &QComboBox::currentIndexChanged, this, guard(&TForm2::MonthChange));
-    connect(Year, &QComboBox::currentIndexChanged, this, guard(&TForm2::YearChange));
-    connect(Button1, &QPushButton::clicked, this, guard(&TForm2::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, guard(&TForm2::Button2Click));
-    connect(Help1, &QPushButton::clicked, this, guard(&TForm2::Help1Click));
-    connect(Help2, &QPushButton::clicked, this, guard(&TForm2::Help2Click));
+    connect(Day, &QComboBox::currentIndexChanged, this, platform::guardedSlot(this, &TForm2::DayChange));
+    connect(Month, &QComboBox::currentIndexChanged, this, platform::guardedSlot(this, &TForm2::MonthChange));
+    connect(Year, &QComboBox::currentIndexChanged, this, platform::guardedSlot(this, &TForm2::YearChange));
+    connect(Button1, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Button2Click));
+    connect(Help1, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Help1Click));
+    connect(Help2, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Help2Click));
 
     FormCreate(today);
 }

@@ -76,9 +76,9 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
                        static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2)}) {
         w->installEventFilter(this);
     }
-    connect(Button2, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button2Click(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button1Click(); }); });
-    connect(Help, &QPushButton::clicked, this, [this] { platform::guarded([this] { HelpClick(); }); });
+    connect(Button2, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm5::Button2Click));
+    connect(Button1, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm5::Button1Click));
+    connect(Help, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm5::HelpClick));
 
     resize(kClientWidth, kClientHeight);
     FormResize();

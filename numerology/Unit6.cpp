@@ -86,12 +86,9 @@ TLetterBox::TLetterBox(const QFont &textFont, const QString &programDir, QWidget
     HelpKey->setContext(Qt::WindowShortcut);
     HelpKey->setEnabled(false);
 
-    auto guard = [this](void (TLetterBox::*handler)()) {
-        return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
-    };
-    connect(BitBtn1, &QPushButton::clicked, this, guard(&TLetterBox::BitBtn1Click));
-    connect(BitBtn2, &QPushButton::clicked, this, guard(&TLetterBox::BitBtn2Click));
-    connect(Button1, &QPushButton::clicked, this, guard(&TLetterBox::Button1Click));
+    connect(BitBtn1, &QPushButton::clicked, this, platform::guardedSlot(this, &TLetterBox::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, platform::guardedSlot(this, &TLetterBox::BitBtn2Click));
+    connect(Button1, &QPushButton::clicked, this, platform::guardedSlot(this, &TLetterBox::Button1Click));
     connect(HelpKey, &QShortcut::activated, Button1, &QPushButton::click);
 
     FormCreate(textFont);

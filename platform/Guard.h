@@ -8,4 +8,11 @@ namespace platform {
 // program goes on. No exception leaves a slot that runs through here.
 void guarded(const std::function<void()> &command) noexcept;
 
+// A slot that runs one of object's handlers through guarded.
+template <class T>
+auto guardedSlot(T *object, void (T::*handler)())
+{
+    return [object, handler] { guarded([object, handler] { (object->*handler)(); }); };
+}
+
 } // namespace platform

@@ -152,23 +152,20 @@ void TForm1::createSearchBar()
     gap->setFixedWidth(10);
     ToolBar2->addWidget(gap);
 
-    const QString tipStart = QStringLiteral("Задействуйте эту опцию, чтобы\r\n");
     RadioButton1 = new QRadioButton(QStringLiteral("Поиск имени в списке"));
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setFixedWidth(155);
-    RadioButton1->setToolTip(tipStart + QStringLiteral("начать поиск имени в списке"));
     RadioButton1->setChecked(true);
     ToolBar2->addWidget(RadioButton1);
     RadioButton2 = new QRadioButton(QStringLiteral("Поиск по документу"));
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton2->setFixedWidth(160);
-    RadioButton2->setToolTip(tipStart + QStringLiteral("начать поиск слова по документу"));
     ToolBar2->addWidget(RadioButton2);
 
     ToolBar2->hide();
 
-    connect(Button1, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button1Click(); }); });
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { platform::guarded([this] { Edit1Change(); }); });
+    connect(Button1, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm1::Button1Click));
+    connect(Edit1, &QLineEdit::textChanged, this, platform::guardedSlot(this, &TForm1::Edit1Change));
     connect(Edit1, &QLineEdit::returnPressed, this,
             [this] { platform::guarded([this] { Edit1KeyPress(QChar(13)); }); });
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {

@@ -18,9 +18,7 @@ set(VORNEL_HELP_FILES
     digit.htm birthday.htm num.htm analiz.htm opt.htm article.htm
 )
 set(VORNEL_HELP_WORK_DIR ${CMAKE_CURRENT_BINARY_DIR}/help)
-# The same folder app/ names as the program's folder; app/ is configured after this one.
-set(VORNEL_HELP_STAGE_DIR ${PROJECT_BINARY_DIR}/stage)
-set(VORNEL_HELP_CHM ${VORNEL_HELP_STAGE_DIR}/help.chm CACHE INTERNAL "The built help file")
+set(VORNEL_HELP_CHM ${VORNEL_STAGE_DIR}/help.chm)
 
 list(TRANSFORM VORNEL_HELP_FILES PREPEND ${VORNEL_HELP_SOURCE_DIR}/ OUTPUT_VARIABLE _help_sources)
 add_custom_command(
@@ -29,10 +27,10 @@ add_custom_command(
             --src ${VORNEL_HELP_SOURCE_DIR} --out ${VORNEL_HELP_WORK_DIR} ${VORNEL_HELP_FILES}
     COMMAND ${CMAKE_COMMAND} -E remove -f ${VORNEL_HELP_WORK_DIR}/help.chm
     COMMAND ${VORNEL_CHMCMD} --no-html-scan --verbosity 0 help.hhp
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${VORNEL_HELP_STAGE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VORNEL_STAGE_DIR}
     COMMAND ${CMAKE_COMMAND} -E copy ${VORNEL_HELP_WORK_DIR}/help.chm ${VORNEL_HELP_CHM}
     WORKING_DIRECTORY ${VORNEL_HELP_WORK_DIR}
-    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/encode_help.py ${_help_sources}
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/encode_help.py ${VORNEL_ENCODE_SCRIPTS_COMMON} ${_help_sources}
     COMMENT "Compiling help.chm"
     VERBATIM)
 file(MAKE_DIRECTORY ${VORNEL_HELP_WORK_DIR})

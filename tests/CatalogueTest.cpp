@@ -15,8 +15,7 @@ namespace {
 
 const Catalogue &catalogue()
 {
-    static const Catalogue c;
-    return c;
+    return testing_support::builtInCatalogue();
 }
 
 QString text(const CatalogueNode *n)

@@ -20,8 +20,7 @@ namespace {
 
 const Catalogue &catalogue()
 {
-    static const Catalogue c;
-    return c;
+    return testing_support::builtInCatalogue();
 }
 
 std::vector<const CatalogueNode *> names()

@@ -30,6 +30,12 @@ ShellRecorder::~ShellRecorder()
     platform::setShellHandler(m_previous);
 }
 
+const vornel::Catalogue &builtInCatalogue()
+{
+    static const vornel::Catalogue catalogue;
+    return catalogue;
+}
+
 QByteArray cp(const QString &text)
 {
     return cp1251::encode(text);

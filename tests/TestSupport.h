@@ -43,6 +43,9 @@ private:
     platform::ShellHandler m_previous;
 };
 
+// The built-in catalogue, made once for the whole run.
+const vornel::Catalogue &builtInCatalogue();
+
 // Windows-1251 bytes of a text.
 QByteArray cp(const QString &text);
 

@@ -7,27 +7,10 @@ Windows-1251 lacks.
 """
 import argparse
 import os
-import sys
+
+from cp1251text import encode_file, fail
 
 LETTERS = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
-
-
-def fail(message):
-    sys.stderr.write(message + "\n")
-    sys.exit(1)
-
-
-def encode(path):
-    with open(path, encoding="utf-8") as f:
-        text = f.read().rstrip("\n")
-    lines = []
-    for no, line in enumerate(text.split("\n"), 1):
-        try:
-            lines.append(line.encode("cp1251"))
-        except UnicodeEncodeError as e:
-            ch = line[e.start]
-            fail(f"{path}:{no}: character {ch!r} (U+{ord(ch):04X}) is not in Windows-1251")
-    return b"\r\n".join(lines)
 
 
 def main():
@@ -45,7 +28,7 @@ def main():
         # Plain ASCII file names in the work folder; the alias names the resource.
         out = f"{ord(letter):04X}.txt"
         with open(os.path.join(a.work, out), "wb") as f:
-            f.write(encode(path))
+            f.write(encode_file(path))
         entries.append(f'        <file alias="{letter}">{out}</file>')
 
     qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/\">\n"
