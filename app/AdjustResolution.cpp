@@ -1,3 +1,4 @@
+// Fitting the main window to the screen width.
 #include "app/AdjustResolution.h"
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// Fitting the main window to the screen width.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The catalogue tree view: expand rules, hot tracking and the selection mark.
 #pragma once
 
 #include "catalogue/Catalogue.h"

@@ -2,7 +2,7 @@
 // built menu by menu in the order the user sees them.
 #include "app/CatalogueView.h"
 #include "app/Pictures.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/Guard.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
 #include "app/Pictures.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/Desktop.h"
 
 #include <QAction>

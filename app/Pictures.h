@@ -1,3 +1,4 @@
+// The command and node pictures, drawn in code.
 #pragma once
 
 #include <QColor>

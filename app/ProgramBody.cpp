@@ -1,6 +1,7 @@
+// Program body: stale files, the windows in their order, the running instance.
 #include "app/ProgramBody.h"
 
-#include "app/previnst.h"
+#include "app/SingleInstance.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 

@@ -1,3 +1,4 @@
+// Program body: stale files, the windows in their order, the running instance.
 #pragma once
 
 #include <QString>

@@ -1,7 +1,7 @@
 // The hint panel: pointer moves over the main window's controls show what
 // they do in panel 2 of the status bar.
 #include "app/CatalogueView.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,9 +1,10 @@
+// Program entry.
 #include "app/ProgramBody.h"
-#include "app/Unit1.h"
-#include "app/previnst.h"
-#include "numerology/Unit2.h"
-#include "numerology/Unit5.h"
-#include "numerology/Unit6.h"
+#include "app/MainWindow.h"
+#include "app/SingleInstance.h"
+#include "numerology/BirthdayWindow.h"
+#include "numerology/NameNumberWindow.h"
+#include "numerology/LetterWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 

@@ -1,5 +1,5 @@
 // Speed of the catalogue operations and of a selection change in the main window.
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/DocumentStore.h"
 #include "platform/Cp1251.h"

@@ -1,3 +1,4 @@
+// The name catalogue: its nodes in catalogue order and the walks over them.
 #include "catalogue/Catalogue.h"
 
 #include "catalogue/DocumentData.h"

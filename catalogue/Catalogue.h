@@ -1,3 +1,4 @@
+// The name catalogue: its nodes in catalogue order and the walks over them.
 #pragma once
 
 #include <QByteArray>

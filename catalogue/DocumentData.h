@@ -1,3 +1,4 @@
+// The built-in document table generated at build time.
 #pragma once
 
 // The compiled-in data, generated at build time from data/.

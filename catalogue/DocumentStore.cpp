@@ -1,3 +1,4 @@
+// The document store: document keys and loading a node's document.
 #include "catalogue/DocumentStore.h"
 
 #include "catalogue/DocumentData.h"

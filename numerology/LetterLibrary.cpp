@@ -1,3 +1,4 @@
+// letters.dll: the bundle of letter texts.
 #include "numerology/LetterLibrary.h"
 
 #include "platform/Cp1251.h"

@@ -1,3 +1,4 @@
+// letters.dll: the bundle of letter texts.
 #pragma once
 
 #include <QByteArray>

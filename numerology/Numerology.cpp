@@ -1,3 +1,4 @@
+// Letter digits, the name number, planets and the birthday number.
 #include "numerology/Numerology.h"
 
 #include "platform/Cp1251.h"

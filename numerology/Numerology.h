@@ -1,3 +1,4 @@
+// Letter digits, the name number, planets and the birthday number.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Where the numerology windows open beside the main window.
 #include "numerology/WindowPlacement.h"
 
 #include <QScreen>

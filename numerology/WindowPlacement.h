@@ -1,3 +1,4 @@
+// Where the numerology windows open beside the main window.
 #pragma once
 
 class QWidget;

@@ -1,3 +1,4 @@
+// Windows-1251: decoding, encoding and the code page's case rules.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// The desktop: keyboard layout name and screen width, replaceable in tests.
 #pragma once
 
 #include <QLocale>

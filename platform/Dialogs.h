@@ -1,3 +1,4 @@
+// Message boxes, the standard error box, modal showing and the shell, behind seams.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// The error type that reaches the standard error box.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Substitutes for the designed Windows font faces.
 #include "platform/Fonts.h"
 
 #include <QFont>

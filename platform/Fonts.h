@@ -1,3 +1,4 @@
+// Substitutes for the designed Windows font faces.
 #pragma once
 
 namespace platform {

@@ -1,3 +1,4 @@
+// The guard every slot runs through: errors go to the error box.
 #include "platform/Guard.h"
 
 #include "platform/Dialogs.h"

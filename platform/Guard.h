@@ -1,3 +1,4 @@
+// The guard every slot runs through: errors go to the error box.
 #pragma once
 
 #include <functional>

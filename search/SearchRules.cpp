@@ -1,3 +1,4 @@
+// Search-bar input rules, normalisation and the find operation.
 #include "search/SearchRules.h"
 
 #include "platform/Cp1251.h"

@@ -1,3 +1,4 @@
+// Search-bar input rules, normalisation and the find operation.
 #pragma once
 
 #include <QByteArray>

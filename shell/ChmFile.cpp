@@ -1,3 +1,4 @@
+// Reading topics from a compiled help file through chmlib.
 #include "shell/ChmFile.h"
 
 #include "platform/Cp1251.h"

@@ -1,3 +1,4 @@
+// Reading topics from a compiled help file through chmlib.
 #pragma once
 
 #include <QByteArray>

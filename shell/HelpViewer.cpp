@@ -1,3 +1,4 @@
+// The help viewer window.
 #include "shell/HelpViewer.h"
 
 #include "platform/Cp1251.h"

@@ -1,3 +1,4 @@
+// The help viewer window.
 #pragma once
 
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// Reading the help file's contents and index sitemaps.
 #include "shell/Sitemap.h"
 
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// Tests of the Windows-1251 code page.
 #include "platform/Cp1251.h"
 #include "platform/Error.h"
 

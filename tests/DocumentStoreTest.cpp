@@ -1,3 +1,4 @@
+// Tests of the document store.
 #include "catalogue/DocumentStore.h"
 #include "platform/Cp1251.h"
 #include "platform/Error.h"

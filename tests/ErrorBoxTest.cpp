@@ -1,3 +1,4 @@
+// Tests of the standard error box.
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/Guard.h"

@@ -1,9 +1,10 @@
-#include "app/Unit1.h"
+// Tests of the help file, its topics and the help viewer.
+#include "app/MainWindow.h"
 #include "platform/Cp1251.h"
 #include "shell/ChmFile.h"
 #include "shell/HelpViewer.h"
 #include "shell/Sitemap.h"
-#include "shell/uHtmlHelp.h"
+#include "shell/HelpTopics.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // with its window state when a later start asks it to the front; a later
 // start prints the message it would show and ends.
 #include "app/ProgramBody.h"
-#include "app/previnst.h"
+#include "app/SingleInstance.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
-#include "app/previnst.h"
+// Tests of the single-instance rule.
+#include "app/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

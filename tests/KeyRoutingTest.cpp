@@ -1,4 +1,5 @@
-#include "app/Unit1.h"
+// Tests that keys stay in their window.
+#include "app/MainWindow.h"
 #include "platform/Desktop.h"
 #include "tests/TestSupport.h"
 

@@ -1,5 +1,6 @@
+// Tests of the catalogue's node pictures.
 #include "app/CatalogueView.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
-#include "app/Unit1.h"
-#include "numerology/Unit2.h"
-#include "numerology/Unit5.h"
-#include "numerology/Unit6.h"
+// Tests of the main window's number panel and numerology pop-ups.
+#include "app/MainWindow.h"
+#include "numerology/BirthdayWindow.h"
+#include "numerology/NameNumberWindow.h"
+#include "numerology/LetterWindow.h"
 #include "tests/NumerologySupport.h"
 #include "tests/TestSupport.h"
 

@@ -1,3 +1,4 @@
+// Helpers for the numerology tests.
 #pragma once
 
 #include "platform/Desktop.h"

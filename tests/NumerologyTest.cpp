@@ -1,3 +1,4 @@
+// Tests of letter digits, name and birthday numbers.
 #include "catalogue/Catalogue.h"
 #include "numerology/Numerology.h"
 #include "platform/Cp1251.h"

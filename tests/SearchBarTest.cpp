@@ -1,5 +1,6 @@
+// Tests of the search bar and the name search.
 #include "app/CatalogueView.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// Tests of the search-bar input rules.
 #include "search/SearchRules.h"
 
 #include "platform/Cp1251.h"

@@ -1,4 +1,5 @@
-#include "app/Unit1.h"
+// Tests of the word search and the selected word.
+#include "app/MainWindow.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>

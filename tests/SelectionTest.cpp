@@ -1,5 +1,6 @@
+// Tests of the selection change.
 #include "app/CatalogueView.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/Cp1251.h"
 #include "tests/TestSupport.h"
 

@@ -1,4 +1,5 @@
-#include "app/Unit1.h"
+// Tests of the status-bar hints.
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// Shared helpers of the test suite.
 #include "tests/TestSupport.h"
 
 #include "catalogue/Catalogue.h"

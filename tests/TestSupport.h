@@ -1,3 +1,4 @@
+// Shared helpers of the test suite.
 #pragma once
 
 #include "platform/Dialogs.h"

@@ -1,3 +1,4 @@
+// Test entry: one QApplication on the offscreen platform.
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 

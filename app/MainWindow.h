@@ -1,3 +1,4 @@
+// The main window TForm1: its components and the handlers of every subsystem.
 #pragma once
 
 #include "catalogue/Catalogue.h"
@@ -139,7 +140,7 @@ public:
     // ---- Start-up (app/) ----
     void FormCreate();
 
-    // ---- Numerology (numerology/Unit1Numerology.cpp) ----
+    // ---- Numerology (numerology/MainWindowNumerology.cpp) ----
     void TreeView1Click();
     void ToolButton10Click();
     void ToolButton21Click();
@@ -150,7 +151,7 @@ public:
     void ToolButton27Click();
     void N50Click();
 
-    // ---- Search (search/Unit1Search.cpp) ----
+    // ---- Search (search/MainWindowSearch.cpp) ----
     void N15Click();
     void Edit1Change();
     void Edit1KeyPress(QChar key);
@@ -167,12 +168,12 @@ public:
     bool EditSelectAllToggle = false;
     int WordFindPos = 0;
 
-    // ---- Clipboard (search/Unit1Search.cpp) ----
+    // ---- Clipboard (search/MainWindowSearch.cpp) ----
     void N2Click();
     void N16Click();
     void N34Click();
 
-    // ---- View options (settings/Unit1View.cpp) ----
+    // ---- View options (settings/MainWindowView.cpp) ----
     void N6Click();
     void N40Click();
     void N47Click();
@@ -181,7 +182,7 @@ public:
     void N14Click();
     void N27Click();
 
-    // ---- Shell (shell/Unit1Shell.cpp) ----
+    // ---- Shell (shell/MainWindowShell.cpp) ----
     void N29Click();
     void N4Click();
     void N26Click();

@@ -1,11 +1,12 @@
-#include "numerology/Unit6.h"
+// The letter analysis window TLetterBox.
+#include "numerology/LetterWindow.h"
 
 #include "numerology/Numerology.h"
 #include "numerology/WindowPlacement.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
-#include "shell/uHtmlHelp.h"
+#include "shell/HelpTopics.h"
 
 #include <QFrame>
 #include <QLabel>

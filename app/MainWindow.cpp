@@ -1,4 +1,5 @@
-#include "app/Unit1.h"
+// The main window TForm1: layout, selection change and navigation.
+#include "app/MainWindow.h"
 
 #include "app/CatalogueView.h"
 #include "app/Pictures.h"

@@ -1,4 +1,5 @@
-#include "numerology/Unit2.h"
+// Tests of the birthday window TForm2.
+#include "numerology/BirthdayWindow.h"
 #include "tests/NumerologySupport.h"
 
 #include <QComboBox>

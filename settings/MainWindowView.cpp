@@ -1,6 +1,6 @@
 // TForm1's view options: the panels, the text view's font and colours.
 #include "app/Pictures.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "app/CatalogueView.h"
 
 #include <QAction>

@@ -1,4 +1,5 @@
-#include "shell/uHtmlHelp.h"
+// ShowHelpTopic and OpenHelpFile with their failure messages.
+#include "shell/HelpTopics.h"
 
 #include "shell/ChmFile.h"
 #include "shell/HelpViewer.h"

@@ -1,11 +1,12 @@
-#include "numerology/Unit2.h"
+// The birthday window TForm2.
+#include "numerology/BirthdayWindow.h"
 
 #include "numerology/Numerology.h"
 #include "numerology/WindowPlacement.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "platform/Guard.h"
-#include "shell/uHtmlHelp.h"
+#include "shell/HelpTopics.h"
 
 #include <QComboBox>
 #include <QGroupBox>

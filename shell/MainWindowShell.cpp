@@ -1,6 +1,6 @@
 // TForm1's shell commands: printing, help, links, About and statistics.
-#include "app/Unit1.h"
-#include "shell/uHtmlHelp.h"
+#include "app/MainWindow.h"
+#include "shell/HelpTopics.h"
 
 void TForm1::N29Click() {}
 

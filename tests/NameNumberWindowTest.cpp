@@ -1,4 +1,5 @@
-#include "numerology/Unit5.h"
+// Tests of the name-number window TForm5.
+#include "numerology/NameNumberWindow.h"
 #include "tests/NumerologySupport.h"
 
 #include <QGroupBox>

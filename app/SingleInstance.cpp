@@ -1,4 +1,5 @@
-#include "app/previnst.h"
+// One running instance per user: lock file plus a local socket.
+#include "app/SingleInstance.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // TForm1's search bar and the text view's clipboard and pop-up commands.
 #include "app/CatalogueView.h"
 #include "app/Pictures.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"

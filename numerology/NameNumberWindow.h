@@ -1,3 +1,4 @@
+// The name-number window TForm5.
 #pragma once
 
 #include <QWidget>

@@ -1,5 +1,6 @@
+// Tests of the letter window and letters.dll.
 #include "numerology/Numerology.h"
-#include "numerology/Unit6.h"
+#include "numerology/LetterWindow.h"
 #include "platform/Cp1251.h"
 #include "tests/NumerologySupport.h"
 #include "tests/TestSupport.h"

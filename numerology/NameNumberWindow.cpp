@@ -1,11 +1,12 @@
-#include "numerology/Unit5.h"
+// The name-number window TForm5.
+#include "numerology/NameNumberWindow.h"
 
 #include "numerology/Numerology.h"
 #include "numerology/WindowPlacement.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "platform/Guard.h"
-#include "shell/uHtmlHelp.h"
+#include "shell/HelpTopics.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,3 +1,4 @@
+// The birthday window TForm2.
 #pragma once
 
 #include <QDate>

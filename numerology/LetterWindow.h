@@ -1,3 +1,4 @@
+// The letter analysis window TLetterBox.
 #pragma once
 
 #include "numerology/LetterLibrary.h"

@@ -1,3 +1,4 @@
+// One running instance per user: lock file plus a local socket.
 #pragma once
 
 #include <QLockFile>

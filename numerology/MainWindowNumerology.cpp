@@ -1,10 +1,10 @@
 // TForm1's side of the numerology windows: the number panel and the pop-up items.
-#include "app/Unit1.h"
-#include "numerology/Unit2.h"
-#include "numerology/Unit5.h"
-#include "numerology/Unit6.h"
+#include "app/MainWindow.h"
+#include "numerology/BirthdayWindow.h"
+#include "numerology/NameNumberWindow.h"
+#include "numerology/LetterWindow.h"
 #include "platform/Dialogs.h"
-#include "shell/uHtmlHelp.h"
+#include "shell/HelpTopics.h"
 
 #include <QAction>
 

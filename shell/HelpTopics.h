@@ -1,3 +1,4 @@
+// ShowHelpTopic and OpenHelpFile with their failure messages.
 #pragma once
 
 #include "platform/Dialogs.h"
