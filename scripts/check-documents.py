@@ -1,17 +1,53 @@
 #!/usr/bin/env python3
 """Checks the name documents in data/documents against the catalogue.
 
-Usage: scripts/check-documents.py [NAME ...]
+Usage: scripts/check-documents.py [--strict] [--max-shared N] [--quiet] [NAME ...]
 Without names every catalogue name is checked and a missing document is an
 error; with names only those are checked. Sentences of ten words or more that
 stand in two documents are reported across all existing documents.
+
+Errors (the exit code fails on them): the layout, sizes and characters; an
+old-style date whose new-style date is not thirteen days later; a name said
+to be in the calendar without an ИМЕНИНЫ section; an origin abbreviation in
+line 3 outside the fixed set; Latin letters in the body other than Roman
+numerals.
+
+Reported, failing only with --strict or above --max-shared: runs of six or
+more words shared by two documents once the names are replaced by a
+placeholder, and the formula (paragraph openings repeated across the corpus,
+profession lists, a closing "В семье X" verdict).
 """
+import argparse
+import collections
+import datetime
 import os
 import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TRAILING_BLANK = {"Ариадна", "Арина", "Данута", "Илзе", "Лариса"}
+ORIGINS = {
+    "греч.", "лат.", "др.-евр.", "араб.", "тюрк.", "перс.", "слав.", "ст.-слав.",
+    "др.-рус.", "др.-герм.", "др.-англ.", "сканд.", "нем.", "франц.", "англ.",
+    "итал.", "исп.", "польск.", "литов.", "латыш.", "груз.", "арм.", "тат.",
+    "казах.", "кирг.", "монг.", "санскр.", "кельт.",
+}
+MONTHS = ("января февраля марта апреля мая июня июля августа сентября октября "
+          "ноября декабря").split()
+DATE = r"(\d{1,2}) (" + "|".join(MONTHS) + r")\b"
+# Roman numerals are the only Latin the body may hold.
+LATIN_ALLOWED = re.compile(r"[IVXLCDM]+")
+CALENDAR = re.compile(
+    r"святц\w*|(?:православн|церковн)\w*\s+календар\w*|"
+    r"церковь\s+(?:чтит|почитает|вспоминает|прославляет)|"
+    r"(?:чтит\w*|почита\w*)\s+(?:\w+\s+)?(?:святител|преподобн|мучени|великомучени|"
+    r"праведн|апостол|пророк|благоверн|блаженн|свят)\w*|памят\w*[^.]{0,40}?" + DATE, re.I)
+# Negated claims, the Western and Armenian churches' saints, and movable
+# feasts (which have no fixed date) are not claims of an Orthodox name day.
+NEGATION = re.compile(
+    r"\b(?:нет|не|ни|отсутству\w*|без|вне)\b|соответств|католи|западн|на западе|"
+    r"армянск|в польше|польск|во франции|воскресен|недел", re.I)
+OPENING_LIMIT = 5  # paragraphs per two-word opening across the corpus
 
 
 def catalogue():
@@ -31,6 +67,63 @@ def sentences(text):
         words = re.findall(r"[\w-]+", part.lower())
         if len(words) >= 10:
             yield " ".join(words)
+
+
+def to_day(day, month):
+    """Day of a leap year, or None for an impossible date."""
+    try:
+        return datetime.date(2000, MONTHS.index(month) + 1, int(day)).timetuple().tm_yday
+    except ValueError:
+        return None
+
+
+def new_style(day, month):
+    """The new-style day of a Julian church date (20th and 21st centuries)."""
+    if month == "февраля" and day == "29":
+        return to_day("13", "марта")
+    try:
+        d = datetime.date(2001, MONTHS.index(month) + 1, int(day))
+    except ValueError:
+        return None
+    d += datetime.timedelta(days=13)
+    return to_day(str(d.day), MONTHS[d.month - 1])
+
+
+def old_style_errors(body):
+    """Old-style dates must be followed (or preceded) by the new style, 13 days on."""
+    errs = []
+    for sent in re.split(r"(?<=[.!?;])\s+", body):
+        for m in re.finditer(DATE + r"\s+по старому стилю", sent):
+            want = new_style(m.group(1), m.group(2))
+            new = re.match(r"[,)]?\s*(?:то есть|\(|—|или|а)?\s*(?:по новому стилю\s*)?[—(]?\s*"
+                           + DATE, sent[m.end():])
+            if not new:
+                new = re.search(DATE + r"\s*\(\s*$", sent[: m.start()])
+            if not new or want is None:
+                continue
+            got = to_day(new.group(1), new.group(2))
+            if got != want:
+                errs.append(f"{m.group(1)} {m.group(2)} old style is not "
+                            f"{new.group(1)} {new.group(2)} new style")
+    return errs
+
+
+def name_days(lines):
+    """The date lines of the ИМЕНИНЫ section, or None without one."""
+    if "ИМЕНИНЫ:" not in lines:
+        return None
+    i = lines.index("ИМЕНИНЫ:") + 1
+    out = []
+    while i < len(lines) and lines[i]:
+        out.append(lines[i])
+        i += 1
+    return out
+
+
+def calendar_claims(body):
+    for sent in re.split(r"(?<=[.!?;])\s+|\n", body):
+        if CALENDAR.search(sent) and not NEGATION.search(sent):
+            yield sent.strip()
 
 
 def check(name, root, text):
@@ -54,6 +147,12 @@ def check(name, root, text):
     l3 = lines[2]
     if l3 and not (l3.startswith('"') and re.match(r'^"[^"]+" \([^()]+\)$', l3)) and not l3.endswith("."):
         errs.append(f'line 3 is neither "meaning" (orig.) nor a sentence: {l3!r}')
+    m = re.match(r'^"[^"]+" \(([^()]+)\)$', l3)
+    abbrs = [a.strip() for a in m.group(1).split(",")] if m else \
+        [a for a in re.findall(r"\(([а-яё.-]+\.)\)", l3)]
+    for a in abbrs:
+        if a not in ORIGINS:
+            errs.append(f"line 3: origin ({a}) is not one of the fixed abbreviations")
     if lines[3] or lines[4]:
         errs.append("lines 4 and 5 must be empty")
     body = lines[5:]
@@ -68,14 +167,125 @@ def check(name, root, text):
             errs.append(f"two empty lines in a row at line {i + 6}")
     if not body[-1]:
         errs.append("ends with an empty line")
+    prose = "\n".join(body)
+    for w in sorted(set(re.findall(r"[A-Za-z]+", prose))):
+        if not LATIN_ALLOWED.fullmatch(w):
+            errs.append(f"Latin letters in the body: {w}")
+    errs += old_style_errors(prose)
+    days = name_days(body)
+    if days is None:
+        for s in calendar_claims(prose):
+            errs.append(f"said to be in the calendar but no ИМЕНИНЫ: {s[:90]}")
+            break
+    else:
+        if not days:
+            errs.append("ИМЕНИНЫ without a date")
+        for d in days:
+            dm = re.fullmatch(DATE, d)
+            if not dm or to_day(dm.group(1), dm.group(2)) is None:
+                errs.append(f"name day {d!r} is not a date like '16 февраля'")
+        if len(set(days)) != len(days):
+            errs.append("a name day stands twice")
     if len(raw) < 400 or len(raw) > 5730:
         errs.append(f"size {len(raw)} bytes outside 400..5730")
     return errs
 
 
+def name_stems(first_line, name):
+    """Stems of the name and its variants on line 1; their forms become X."""
+    stems = set()
+    for n in re.findall(r"[А-Яа-яЁё]+", first_line) + [name]:
+        n = n.lower()
+        if len(n) > 4 and n[-1] in "аяоеийьы":
+            n = n[:-1]
+        if len(n) >= 3:
+            stems.add(n)
+    return stems
+
+
+def paragraphs(lines):
+    """Prose paragraphs of a body: no labels, name days or short list lines."""
+    out, skip = [], False
+    for line in lines:
+        if re.fullmatch(r"[А-ЯЁ ]+:", line):
+            skip = line == "ИМЕНИНЫ:"
+            continue
+        if not line:
+            skip = False
+            continue
+        if not skip:
+            out.append(line)
+    return out
+
+
+def masked_words(par, stems):
+    words = re.findall(r"[а-яёa-z0-9]+(?:-[а-яёa-z0-9]+)*", par.lower())
+    return ["X" if any(w.startswith(s) for s in stems) else w for w in words]
+
+
+def shared_runs(docs, n=6):
+    """For each document, the runs of n or more words another document also has."""
+    where = collections.defaultdict(set)
+    seqs = {}
+    for name, pars in docs.items():
+        seqs[name] = [masked_words(p, s) for p, s in pars]
+        for ws in seqs[name]:
+            for i in range(len(ws) - n + 1):
+                where[tuple(ws[i:i + n])].add(name)
+    runs = {}
+    for name, pars in seqs.items():
+        found = []
+        for ws in pars:
+            i = 0
+            while i <= len(ws) - n:
+                others = where[tuple(ws[i:i + n])] - {name}
+                if not others:
+                    i += 1
+                    continue
+                j = i
+                while j + 1 <= len(ws) - n and where[tuple(ws[j + 1:j + 1 + n])] - {name}:
+                    j += 1
+                found.append((" ".join(ws[i:j + n]), sorted(others)[0]))
+                i = j + n
+        if found:
+            runs[name] = found
+    return runs
+
+
+PROFESSIONS = re.compile(
+    r"(?:подход|подойд|подходящ)\w*[^.;]*?(?:\w+,\s+){3,}\w+", re.I)
+
+
+def formula(docs_lines):
+    """Counts of the formula: repeated openings, profession lists, closing verdicts."""
+    openings = collections.Counter()
+    professions, verdicts = [], []
+    for name, (stems, lines) in docs_lines.items():
+        pars = paragraphs(lines)
+        for p in pars:
+            ws = masked_words(p, stems)[:2]
+            if len(ws) == 2:
+                openings[" ".join(ws)] += 1
+        if any(PROFESSIONS.search(p) for p in pars):
+            professions.append(name)
+        if pars and re.match(r"(В семье|В браке)\b", pars[-1]):
+            verdicts.append(name)
+    return openings, professions, verdicts
+
+
 def main():
+    ap = argparse.ArgumentParser(description="Checks the name documents.")
+    ap.add_argument("names", nargs="*", help="check only these names")
+    ap.add_argument("--strict", action="store_true",
+                    help="fail on shared runs and on the formula too")
+    ap.add_argument("--max-shared", type=int, default=None,
+                    help="fail when more documents than this share a run of six words "
+                         "(default: report only; 0 with --strict)")
+    ap.add_argument("--quiet", action="store_true",
+                    help="print only the counts of the reported findings")
+    args = ap.parse_args()
     names = catalogue()
-    wanted = sys.argv[1:] or list(names)
+    wanted = args.names or list(names)
     docdir = os.path.join(ROOT, "data", "documents")
     bad = 0
     for n in wanted:
@@ -85,7 +295,7 @@ def main():
             continue
         path = os.path.join(docdir, n + ".txt")
         if not os.path.exists(path):
-            if not sys.argv[1:]:
+            if not args.names:
                 print(f"{n}: no document")
                 bad += 1
             continue
@@ -97,7 +307,7 @@ def main():
         if fn.endswith(".txt") and fn[:-4] not in names:
             print(f"{fn}: no catalogue name")
             bad += 1
-    seen, sizes = {}, []
+    seen, sizes, docs, docs_lines = {}, [], {}, {}
     for fn in sorted(os.listdir(docdir)):
         if not fn.endswith(".txt"):
             continue
@@ -109,8 +319,44 @@ def main():
                 print(f"{fn}: sentence also in {seen[s]}: {s}")
                 bad += 1
             seen.setdefault(s, fn)
+        lines = t.rstrip("\n").split("\n")
+        stems = name_stems(lines[0], fn[:-4])
+        docs[fn[:-4]] = [(p, stems) for p in paragraphs(lines[5:])]
+        docs_lines[fn[:-4]] = (stems, lines[5:])
     if sizes:
         print(f"{len(sizes)} documents, bytes min {min(sizes)} avg {sum(sizes) // len(sizes)} max {max(sizes)} total {sum(sizes)}")
+
+    shown = set(args.names) if args.names else set(docs)
+    runs = shared_runs(docs)
+    for name in sorted(runs):
+        if name in shown and not args.quiet:
+            text, other = runs[name][0]
+            print(f"{name}: shares {len(runs[name])} run(s) of six words or more, "
+                  f"e.g. with {other}: {text}")
+    openings, professions, verdicts = formula(docs_lines)
+    common = [(o, c) for o, c in openings.most_common() if c > OPENING_LIMIT]
+    if not args.quiet:
+        for o, c in common[:15]:
+            print(f"formula: {c} paragraphs open with \"{o}\"")
+    print(f"shared runs: {len(runs)} documents share runs of six words or more "
+          f"({sum(len(r) for r in runs.values())} runs)")
+    print(f"formula: {len(common)} two-word openings used more than {OPENING_LIMIT} times "
+          f"({sum(c for _, c in common)} paragraphs); profession lists in "
+          f"{len(professions)} documents; closing \"В семье/В браке\" in {len(verdicts)}")
+    limit = args.max_shared if args.max_shared is not None else (0 if args.strict else None)
+    if limit is not None and len(runs) > limit:
+        print(f"FAIL: {len(runs)} documents share runs, more than {limit}")
+        bad += 1
+    if args.strict:
+        if common:
+            print(f"FAIL: {len(common)} paragraph openings stand more than {OPENING_LIMIT} times")
+            bad += 1
+        if len(professions) * 2 > len(docs):
+            print(f"FAIL: profession lists in more than half the documents")
+            bad += 1
+        if verdicts:
+            print(f"FAIL: {len(verdicts)} documents close with the family verdict")
+            bad += 1
     print("OK" if not bad else f"{bad} problems")
     return 1 if bad else 0
 
