@@ -39,14 +39,13 @@ DATE = r"(\d{1,2}) (" + "|".join(MONTHS) + r")\b"
 LATIN_ALLOWED = re.compile(r"[IVXLCDM]+")
 CALENDAR = re.compile(
     r"святц\w*|(?:православн|церковн)\w*\s+календар\w*|"
-    r"церковь\s+(?:чтит|почитает|вспоминает|прославляет)|"
-    r"(?:чтит\w*|почита\w*)\s+(?:\w+\s+)?(?:святител|преподобн|мучени|великомучени|"
-    r"праведн|апостол|пророк|благоверн|блаженн|свят)\w*|памят\w*[^.]{0,40}?" + DATE, re.I)
-# Negated claims, the Western and Armenian churches' saints, and movable
+    r"\bЦерковь\s+(?:\w+\s+)?(?:чтит|почитает|вспоминает|прославляет)|"
+    r"православн\w*(?:\s+\w+){0,3}\s+(?:чтит\w*|почита\w*)")
+# Negated claims, a male form's saint, the Western and Armenian churches' saints, and movable
 # feasts (which have no fixed date) are not claims of an Orthodox name day.
 NEGATION = re.compile(
     r"\b(?:нет|не|ни|отсутству\w*|без|вне)\b|соответств|католи|западн|на западе|"
-    r"армянск|в польше|польск|во франции|воскресен|недел", re.I)
+    r"армянск|в польше|польск|во франции|воскресен|недел|мужск\w* (?:имя|форм|пар)", re.I)
 OPENING_LIMIT = 5  # paragraphs per two-word opening across the corpus
 
 
@@ -168,9 +167,10 @@ def check(name, root, text):
     if not body[-1]:
         errs.append("ends with an empty line")
     prose = "\n".join(body)
-    for w in sorted(set(re.findall(r"[A-Za-z]+", prose))):
-        if not LATIN_ALLOWED.fullmatch(w):
-            errs.append(f"Latin letters in the body: {w}")
+    for where, text in (("line 3", l3), ("the body", prose)):
+        for w in sorted(set(re.findall(r"[A-Za-z]+", text))):
+            if not LATIN_ALLOWED.fullmatch(w):
+                errs.append(f"Latin letters in {where}: {w}")
     errs += old_style_errors(prose)
     days = name_days(body)
     if days is None:
@@ -219,6 +219,8 @@ def paragraphs(lines):
 
 
 def masked_words(par, stems):
+    # The conventional way of giving a church date is not a template.
+    par = re.sub(r"по старому стилю,? то есть", "", par)
     words = re.findall(r"[а-яёa-z0-9]+(?:-[а-яёa-z0-9]+)*", par.lower())
     return ["X" if any(w.startswith(s) for s in stems) else w for w in words]
 
