@@ -37,6 +37,8 @@ TForm1::TForm1(vornel::Catalogue catalogue, QWidget *parent) : QMainWindow(paren
     createCommands();
     applyDesignedLook();
     installStatusHints();
+    installViewOptions();
+    installShell();
     FormCreate();
 }
 
@@ -315,5 +317,5 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    RichEdit1->viewport()->update();
+    platform::guarded([this] { FormResize(); });
 }

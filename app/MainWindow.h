@@ -181,6 +181,13 @@ public:
     void N9Click();
     void N14Click();
     void N27Click();
+    // The splitter Panel2 between the catalogue and the text, and the window's resize.
+    void Panel2MouseDown(Qt::MouseButton button);
+    void Panel2MouseMove(int x);
+    void Panel2MouseUp();
+    void FormResize();
+    bool Panel2Dragging = false;
+    void installViewOptions();
 
     // ---- Shell (shell/MainWindowShell.cpp) ----
     void N29Click();
@@ -191,6 +198,7 @@ public:
     void N54Click();
     void N12Click();
     void StatusBar1DblClick();
+    void installShell();
 
     // Status hints: pointer moves over controls show a text in panel 2.
     bool StatusHintsEnabled = true;

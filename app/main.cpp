@@ -7,9 +7,14 @@
 #include "numerology/LetterWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "shell/AboutBox.h"
+#include "shell/ProgramPicture.h"
+#include "shell/StatisticsWindow.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPlainTextEdit>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -19,6 +24,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vornel"));
     platform::setApplicationTitle(QStringLiteral("Vornel"));
+    QApplication::setWindowIcon(vornel::ProgramIcon());
+    // Qt's own texts (the font, colour and print dialogs) in Russian.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
     if (instance.PreviousInstance()) {
         ProgramBody::NotifyRunningInstance(instance);
         return 0;
@@ -30,9 +42,9 @@ int main(int argc, char *argv[])
     TForm1 form1; // 1. main window
     SecondaryWindows windows;
     // 2. TForm3 (settings dialog)
-    // 3. TForm4 (statistics window)
+    windows.form4 = new TForm4(&form1); // 3. statistics window
     windows.form5 = new TForm5(&form1); // 4. name-number window, owned by the main window
-    // 5. TAboutBox
+    windows.aboutBox = new TAboutBox(&form1); // 5. About box
     windows.form2 = new TForm2(&form1); // 6. birthday window
     windows.letterBox =                 // 7. letter window
         new TLetterBox(form1.RichEdit1->font(), QCoreApplication::applicationDirPath(), &form1);

@@ -2,12 +2,42 @@
 #include "platform/ChoiceDialogs.h"
 
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <utility>
 
 namespace platform {
 
 namespace {
+
+// The sixteen colours a font dialog traditionally offers.
+struct NamedColor {
+    const char16_t *name;
+    QRgb rgb;
+};
+constexpr NamedColor kFontColors[] = {
+    {u"Черный", 0x000000},     {u"Бордовый", 0x800000}, {u"Зеленый", 0x008000},    {u"Оливковый", 0x808000},
+    {u"Темно-синий", 0x000080}, {u"Фиолетовый", 0x800080}, {u"Сине-зеленый", 0x008080}, {u"Серый", 0x808080},
+    {u"Серебряный", 0xC0C0C0}, {u"Красный", 0xFF0000},  {u"Лайм", 0x00FF00},       {u"Желтый", 0xFFFF00},
+    {u"Синий", 0x0000FF},      {u"Фуксия", 0xFF00FF},   {u"Голубой", 0x00FFFF},    {u"Белый", 0xFFFFFF},
+};
+
+QIcon swatch(const QColor &color)
+{
+    QPixmap pixmap(24, 12);
+    pixmap.fill(color);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    return QIcon(pixmap);
+}
 
 std::optional<QColor> realColor(QWidget *parent, const QColor &initial)
 {
@@ -18,16 +48,13 @@ std::optional<QColor> realColor(QWidget *parent, const QColor &initial)
     return c;
 }
 
-// Qt's font dialog has no colour; the view-options code may replace this
-// handler with a composed dialog that has one.
 std::optional<FontChoice> realFont(QWidget *parent, const FontChoice &initial)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial.font, parent);
-    if (!ok) {
+    FontColorDialog dialog(parent, initial);
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return FontChoice{f, initial.color};
+    return dialog.choice();
 }
 
 ColorHandler &colorHandler()
@@ -43,6 +70,96 @@ FontHandler &fontHandler()
 }
 
 } // namespace
+
+FontColorDialog::FontColorDialog(QWidget *parent, const FontChoice &initial) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FontDialog1"));
+    setWindowTitle(QStringLiteral("Шрифт"));
+    setAccessibleName(QStringLiteral("Шрифт"));
+
+    // Qt's own dialog, embedded: its face, style, size and effects stay as they are.
+    m_fonts = new QFontDialog(initial.font, this);
+    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    m_fonts->setWindowFlags(Qt::Widget);
+    m_fonts->setSizeGripEnabled(false);
+
+    auto *colorLabel = new QLabel(QStringLiteral("&Цвет:"), this);
+    m_colors = new QComboBox(this);
+    m_colors->setObjectName(QStringLiteral("colors"));
+    m_colors->setAccessibleName(QStringLiteral("Цвет шрифта"));
+    colorLabel->setBuddy(m_colors);
+    for (const NamedColor &c : kFontColors) {
+        const QColor color(c.rgb);
+        m_colors->addItem(swatch(color), QString::fromUtf16(c.name), color);
+    }
+    auto *other = new QPushButton(QStringLiteral("&Другой..."), this);
+    other->setAccessibleName(QStringLiteral("Другой цвет шрифта"));
+    other->setAutoDefault(false);
+
+    m_sample = new QLabel(QStringLiteral("АаБбВвЮюЯя"), this);
+    m_sample->setAccessibleName(QStringLiteral("Образец"));
+    m_sample->setAlignment(Qt::AlignCenter);
+    m_sample->setFrameShape(QFrame::StyledPanel);
+    m_sample->setFrameShadow(QFrame::Sunken);
+    m_sample->setMinimumHeight(48);
+    m_sample->setAutoFillBackground(true);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+
+    auto *colorRow = new QHBoxLayout;
+    colorRow->addWidget(colorLabel);
+    colorRow->addWidget(m_colors, 1);
+    colorRow->addWidget(other);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_fonts);
+    layout->addLayout(colorRow);
+    layout->addWidget(m_sample);
+    layout->addWidget(buttons);
+
+    connect(m_fonts, &QFontDialog::currentFontChanged, this, &FontColorDialog::updateSample);
+    connect(m_colors, &QComboBox::currentIndexChanged, this, &FontColorDialog::updateSample);
+    connect(other, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QColor> c = chooseColor(this, choice().color)) {
+            setColor(*c);
+        }
+    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    setColor(initial.color.isValid() ? initial.color : QColor(Qt::black));
+    updateSample();
+}
+
+FontChoice FontColorDialog::choice() const
+{
+    return FontChoice{m_fonts->currentFont(), m_colors->currentData().value<QColor>()};
+}
+
+// A colour outside the sixteen is added as one more entry.
+void FontColorDialog::setColor(const QColor &color)
+{
+    int index = m_colors->findData(color);
+    if (index < 0) {
+        m_colors->addItem(swatch(color), QStringLiteral("Другой"), color);
+        index = m_colors->count() - 1;
+    }
+    m_colors->setCurrentIndex(index);
+}
+
+void FontColorDialog::updateSample()
+{
+    const FontChoice c = choice();
+    QFont font = c.font;
+    font.setPointSizeF(std::min<qreal>(font.pointSizeF(), 28));
+    m_sample->setFont(font);
+    QPalette p = m_sample->palette();
+    p.setColor(QPalette::WindowText, c.color);
+    // A light colour is shown on a dark ground, so that white text stays visible.
+    p.setColor(QPalette::Window, c.color.lightness() > 160 ? QColor(64, 64, 64) : QColor(Qt::white));
+    m_sample->setPalette(p);
+}
 
 std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial)
 {

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QColor>
+#include <QDialog>
 #include <QFont>
 #include <functional>
 #include <optional>
 
+class QComboBox;
+class QFontDialog;
+class QLabel;
 class QWidget;
 
 namespace platform {
@@ -14,6 +18,28 @@ namespace platform {
 struct FontChoice {
     QFont font;
     QColor color;
+};
+
+// The real font dialog: Qt's font dialog (face, style, size, underline,
+// strike-out) with a colour choice and a sample in that colour below it.
+class FontColorDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    FontColorDialog(QWidget *parent, const FontChoice &initial);
+
+    FontChoice choice() const;
+    void setColor(const QColor &color);
+
+    QFontDialog *fonts() const { return m_fonts; }
+    QComboBox *colors() const { return m_colors; }
+
+private:
+    void updateSample();
+
+    QFontDialog *m_fonts = nullptr;
+    QComboBox *m_colors = nullptr;
+    QLabel *m_sample = nullptr;
 };
 
 using ColorHandler = std::function<std::optional<QColor>(QWidget *parent, const QColor &initial)>;

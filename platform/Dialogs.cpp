@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
@@ -81,8 +82,12 @@ bool shellOpen(const QString &target)
     if (g_shell) {
         return g_shell(target);
     }
-    const QUrl url = QUrl::fromUserInput(target, QString(), QUrl::AssumeLocalFile);
-    return QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(shellUrl(target));
+}
+
+QUrl shellUrl(const QString &target)
+{
+    return QUrl::fromUserInput(target, QDir::currentPath(), QUrl::AssumeLocalFile);
 }
 
 MessageHandler setMessageHandler(MessageHandler handler)

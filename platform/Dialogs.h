@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 class QWidget;
@@ -42,6 +43,9 @@ int execModal(QDialog *dialog);
 
 // Opens a document, folder, web address or mail link with the desktop's handler.
 bool shellOpen(const QString &target);
+
+// The address shellOpen hands to the desktop: a bare file name is a file of the current folder.
+QUrl shellUrl(const QString &target);
 
 // Replace the handlers; an empty function restores the real one. Each returns the previous handler.
 MessageHandler setMessageHandler(MessageHandler handler);

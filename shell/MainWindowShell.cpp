@@ -1,8 +1,61 @@
 // TForm1's shell commands: printing, help, links, About and statistics.
 #include "app/MainWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/PrintDialog.h"
+#include "shell/AboutBox.h"
 #include "shell/HelpTopics.h"
+#include "shell/Links.h"
+#include "shell/Printing.h"
+#include "shell/StatisticsWindow.h"
 
-void TForm1::N29Click() {}
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QStatusBar>
+#include <exception>
+
+namespace {
+
+// A double click anywhere on the status bar, its panels included.
+class StatusBarClicks : public QObject {
+public:
+    explicit StatusBarClicks(TForm1 *form) : QObject(form), m_form(form) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            platform::guarded([this] { m_form->StatusBar1DblClick(); });
+            return true;
+        }
+        return false;
+    }
+
+private:
+    TForm1 *m_form;
+};
+
+} // namespace
+
+void TForm1::installShell()
+{
+    StatusBar1->installEventFilter(new StatusBarClicks(this));
+}
+
+void TForm1::N29Click()
+{
+    try {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(windowTitle());
+        if (!platform::choosePrinter(this, printer)) {
+            return;
+        }
+        vornel::PrintLines(this, printer, vornel::DisplayedLines(RichEdit1));
+    } catch (const std::exception &) {
+        platform::showMessage(this, QStringLiteral("Нет доступа к принтеру."), QStringLiteral("Ошибка печати"),
+                              platform::MessageIcon::Warning);
+    }
+}
 
 void TForm1::N4Click()
 {
@@ -14,13 +67,32 @@ void TForm1::N26Click()
     OpenHelpFile(this);
 }
 
-void TForm1::N13Click() {}
+// Links go to the shell; whether it managed is not the program's concern.
+void TForm1::N13Click()
+{
+    platform::shellOpen(vornel::HomePageAddress);
+}
 
 void TForm1::N23Click()
 {
     ShowHelpTopic(this, QStringLiteral("article.htm"));
 }
 
-void TForm1::N54Click() {}
-void TForm1::N12Click() {}
-void TForm1::StatusBar1DblClick() {}
+void TForm1::N54Click()
+{
+    platform::shellOpen(vornel::ArticlesPageAddress());
+}
+
+void TForm1::N12Click()
+{
+    if (m_windows.aboutBox) {
+        platform::execModal(m_windows.aboutBox);
+    }
+}
+
+void TForm1::StatusBar1DblClick()
+{
+    if (m_windows.form4) {
+        platform::execModal(m_windows.form4);
+    }
+}

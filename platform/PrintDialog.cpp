@@ -1,0 +1,40 @@
+// The print dialog behind a seam, so tests choose a printer at once.
+#include "platform/PrintDialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <utility>
+
+namespace platform {
+namespace {
+
+PrintDialogHandler &handler()
+{
+    static PrintDialogHandler h;
+    return h;
+}
+
+bool realPrintDialog(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    // No page range, no selection, no current page. The file entry stays: it
+    // is how Qt's dialog lists its PDF printer, the only printer of a machine
+    // without one.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+bool choosePrinter(QWidget *parent, QPrinter &printer)
+{
+    return handler() ? handler()(parent, printer) : realPrintDialog(parent, printer);
+}
+
+PrintDialogHandler setPrintDialogHandler(PrintDialogHandler h)
+{
+    return std::exchange(handler(), std::move(h));
+}
+
+} // namespace platform
