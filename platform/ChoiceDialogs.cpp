@@ -4,7 +4,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -78,10 +80,21 @@ FontColorDialog::FontColorDialog(QWidget *parent, const FontChoice &initial) : Q
     setAccessibleName(QStringLiteral("Шрифт"));
 
     // Qt's own dialog, embedded: its face, style, size and effects stay as they are.
-    m_fonts = new QFontDialog(initial.font, this);
+    // A designed face that is not installed is shown as the face that stands in for it.
+    QFont shown = initial.font;
+    shown.setFamily(QFontInfo(initial.font).family());
+    m_fonts = new QFontDialog(shown, this);
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_fonts->setWindowFlags(Qt::Widget);
     m_fonts->setSizeGripEnabled(false);
+    // The script list filters the faces; Cyrillic ones are the ones the texts need.
+    if (auto *scripts = m_fonts->findChild<QComboBox *>()) {
+        const int cyrillic = scripts->findText(QFontDatabase::writingSystemName(QFontDatabase::Cyrillic));
+        if (cyrillic >= 0) {
+            scripts->setCurrentIndex(cyrillic);
+        }
+    }
+    m_fonts->setCurrentFont(shown);
 
     auto *colorLabel = new QLabel(QStringLiteral("&Цвет:"), this);
     m_colors = new QComboBox(this);

@@ -1,6 +1,8 @@
 // Test entry: one QApplication on the offscreen platform.
+#include "platform/ChoiceDialogs.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/PrintDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,6 +21,18 @@ int main(int argc, char **argv)
     platform::setModalHandler([](QDialog *d) {
         ADD_FAILURE() << "unexpected modal dialog: " << d->objectName().toStdString();
         return 0;
+    });
+    platform::setPrintDialogHandler([](QWidget *, QPrinter &) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    });
+    platform::setColorHandler([](QWidget *, const QColor &) -> std::optional<QColor> {
+        ADD_FAILURE() << "unexpected colour dialog";
+        return std::nullopt;
+    });
+    platform::setFontHandler([](QWidget *, const platform::FontChoice &) -> std::optional<platform::FontChoice> {
+        ADD_FAILURE() << "unexpected font dialog";
+        return std::nullopt;
     });
     return RUN_ALL_TESTS();
 }
