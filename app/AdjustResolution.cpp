@@ -2,6 +2,8 @@
 #include "app/AdjustResolution.h"
 
 #include <QFont>
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -85,6 +87,20 @@ void ScaleBy(QWidget *window, int percent)
     }
     window->resize(scaled(client.width(), percent), scaled(client.height(), percent));
     window->move(topLeft);
+}
+
+void FitIntoArea(QWidget *window, const QRect &area, const QMargins &frame, int contentWidth)
+{
+    const int maxWidth = std::max(1, area.width() - frame.left() - frame.right());
+    const int maxHeight = std::max(1, area.height() - frame.top() - frame.bottom());
+    window->setMinimumSize(std::min(window->minimumWidth(), maxWidth), std::min(window->minimumHeight(), maxHeight));
+    const int width = std::min(std::max(window->width(), contentWidth), maxWidth);
+    const int height = std::min(window->height(), maxHeight);
+    window->resize(width, height);
+    const int outerWidth = window->width() + frame.left() + frame.right();
+    const int outerHeight = window->height() + frame.top() + frame.bottom();
+    window->move(area.left() + std::max(0, (area.width() - outerWidth) / 2),
+                 area.top() + std::max(0, (area.height() - outerHeight) / 2));
 }
 
 Fit FitToScreenWidth(QWidget *window, int screenWidth)

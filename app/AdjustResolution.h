@@ -3,6 +3,8 @@
 
 #include <optional>
 
+class QMargins;
+class QRect;
 class QWidget;
 
 // Fitting the main window to the width of the screen.
@@ -19,6 +21,11 @@ struct Fit {
 // Scales the window, its controls and their fonts by the screen width; on
 // small screens the window's minimum width becomes 720.
 Fit FitToScreenWidth(QWidget *window, int screenWidth);
+
+// Gives the window a client size that fits the area with the window's frame
+// around it, at least contentWidth wide where the area allows (so no toolbar
+// button has to hide), and centres the frame in the area.
+void FitIntoArea(QWidget *window, const QRect &area, const QMargins &frame, int contentWidth);
 
 // Scales the window's client size, every control's fixed size and every font
 // set on a control by percent / 100; the window's top-left corner stays.

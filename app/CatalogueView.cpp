@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QStyledItemDelegate>
 
 using vornel::CatalogueNode;
@@ -22,7 +23,8 @@ public:
     {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
-        const bool selected = opt.state & QStyle::State_Selected;
+        // The selected node is the current one, whatever the selection model says.
+        const bool selected = index == m_view->currentIndex();
         const QTreeWidgetItem *item = m_view->itemFromIndex(index);
         opt.icon = m_view->pictureOf(item, selected);
         opt.features |= QStyleOptionViewItem::HasDecoration;
@@ -102,6 +104,7 @@ TCatalogueView::TCatalogueView(const vornel::Catalogue &catalogue, QWidget *pare
         m_items.push_back(item);
     }
     connect(this, &QTreeWidget::currentItemChanged, this, &TCatalogueView::onCurrentChanged);
+    connect(this, &QTreeWidget::itemCollapsed, this, &TCatalogueView::onCollapsed);
 }
 
 void TCatalogueView::setPictureFunction(PictureFunction f)
@@ -148,6 +151,12 @@ void TCatalogueView::onCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem 
     if (!now) {
         return;
     }
+    if (m_selectingCollapsed) {
+        // The node just folded takes the selection and stays folded.
+        scrollToItem(current);
+        emit selectionChanged(now);
+        return;
+    }
     // Single expand: the branch that lost the selection folds up to the first
     // ancestor it shares with the new node; Ctrl keeps everything open.
     if (before && !(QApplication::keyboardModifiers() & Qt::ControlModifier)) {
@@ -162,10 +171,50 @@ void TCatalogueView::onCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem 
     emit selectionChanged(now);
 }
 
+// Folding a branch that holds the selected node selects the folded node, so
+// the selection never rests on a hidden node.
+void TCatalogueView::onCollapsed(QTreeWidgetItem *item)
+{
+    const CatalogueNode *folded = nodeOf(item);
+    const CatalogueNode *selected = selectedNode();
+    if (!folded || !selected || folded == selected || !isAncestorOrSelf(folded, selected)) {
+        return;
+    }
+    m_selectingCollapsed = true;
+    setCurrentItem(item);
+    m_selectingCollapsed = false;
+}
+
+QItemSelectionModel::SelectionFlags TCatalogueView::selectionCommand(const QModelIndex &index,
+                                                                     const QEvent *event) const
+{
+    // Exactly one node stays selected: neither Ctrl nor a press beside the rows clears it.
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    const QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        return QItemSelectionModel::ClearAndSelect;
+    }
+    return command;
+}
+
+bool TCatalogueView::onPictureOrText(const QTreeWidgetItem *item, const QPoint &pos) const
+{
+    const QRect row = visualItemRect(item);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int width = 2 * margin + iconSize().width() + 2 * margin + fontMetrics().horizontalAdvance(item->text(0)) +
+                      2 * margin;
+    return pos.x() >= row.left() && pos.x() < row.left() + width;
+}
+
 void TCatalogueView::mousePressEvent(QMouseEvent *event)
 {
-    QTreeWidgetItem *item = itemAt(event->position().toPoint());
-    const bool onSelected = item && item == currentItem();
+    const QPoint pos = event->position().toPoint();
+    QTreeWidgetItem *item = itemAt(pos);
+    // Only a press on the picture or the text opens the selected node; its
+    // expand arrow folds it as any other.
+    const bool onSelected = item && item == currentItem() && onPictureOrText(item, pos);
     QTreeWidget::mousePressEvent(event);
     if (onSelected && !item->isExpanded() && event->button() == Qt::LeftButton) {
         item->setExpanded(true);
@@ -198,4 +247,71 @@ void TCatalogueView::focusOutEvent(QFocusEvent *event)
 {
     QTreeWidget::focusOutEvent(event);
     viewport()->update();
+}
+
+QColor TCatalogueView::lineColour() const
+{
+    const QColor text = palette().color(QPalette::Text);
+    const QColor ground = palette().color(QPalette::Base);
+    return QColor((text.red() + ground.red()) / 2, (text.green() + ground.green()) / 2,
+                  (text.blue() + ground.blue()) / 2);
+}
+
+QColor TCatalogueView::arrowColour() const
+{
+    return palette().color(QPalette::Text);
+}
+
+namespace {
+
+// Whether an item has a sibling after it, which its line must reach down to.
+bool hasNextSibling(const QTreeWidget *view, const QTreeWidgetItem *item)
+{
+    const QTreeWidgetItem *parent = item->parent();
+    auto *self = const_cast<QTreeWidgetItem *>(item);
+    const int at = parent ? parent->indexOfChild(self) : view->indexOfTopLevelItem(self);
+    const int count = parent ? parent->childCount() : view->topLevelItemCount();
+    return at + 1 < count;
+}
+
+} // namespace
+
+// Tree lines, root lines and an arrow on every node with children, drawn in
+// light colours that stand out on the dark ground.
+void TCatalogueView::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    const QTreeWidgetItem *item = itemFromIndex(index);
+    if (!item) {
+        return;
+    }
+    const int indent = indentation();
+    const int left = rect.right() + 1 - indent;
+    const int midX = left + indent / 2;
+    const int midY = rect.top() + rect.height() / 2;
+    const bool first = !item->parent() && topLevelItem(0) == item;
+
+    painter->save();
+    painter->setPen(QPen(lineColour(), 1, Qt::DotLine));
+    painter->drawLine(midX, first ? midY : rect.top(), midX, hasNextSibling(this, item) ? rect.bottom() : midY);
+    painter->drawLine(midX, midY, left + indent - 2, midY);
+    int x = left - indent;
+    for (const QTreeWidgetItem *a = item->parent(); a; a = a->parent(), x -= indent) {
+        if (hasNextSibling(this, a)) {
+            painter->drawLine(x + indent / 2, rect.top(), x + indent / 2, rect.bottom());
+        }
+    }
+    if (item->childCount() > 0) {
+        painter->fillRect(QRect(midX - 5, midY - 5, 11, 11), palette().color(QPalette::Base));
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(arrowColour());
+        QPolygonF arrow;
+        if (item->isExpanded()) {
+            arrow << QPointF(midX - 4.5, midY - 2) << QPointF(midX + 4.5, midY - 2) << QPointF(midX, midY + 3);
+        } else {
+            arrow << QPointF(midX - 2, midY - 4.5) << QPointF(midX - 2, midY + 4.5) << QPointF(midX + 3, midY);
+        }
+        painter->drawPolygon(arrow);
+    }
+    painter->restore();
 }

@@ -24,6 +24,9 @@ public:
     QTreeWidgetItem *itemOf(const vornel::CatalogueNode *node) const;
     const vornel::CatalogueNode *nodeOf(const QTreeWidgetItem *item) const;
     QIcon pictureOf(const QTreeWidgetItem *item, bool selected) const;
+    // Colour of the tree lines and of the expand arrows.
+    QColor lineColour() const;
+    QColor arrowColour() const;
     // Colour behind the selected node's text while the view has the focus.
     QColor selectionMark() const { return m_selectionMark; }
     void setSelectionMark(const QColor &c) { m_selectionMark = c; }
@@ -42,12 +45,19 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
     void onCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void onCollapsed(QTreeWidgetItem *item);
+    // Whether a point of the viewport lies on an item's picture or text.
+    bool onPictureOrText(const QTreeWidgetItem *item, const QPoint &pos) const;
 
     const vornel::Catalogue &m_catalogue;
     std::vector<QTreeWidgetItem *> m_items;
     PictureFunction m_picture;
     QColor m_selectionMark{0, 128, 192};
+    bool m_selectingCollapsed = false;
 };

@@ -1,6 +1,7 @@
 // The creation sequence of the main window.
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
+#include "app/KeyFilter.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
 #include "platform/Desktop.h"
@@ -76,8 +77,8 @@ void SetViewMargins(QPlainTextEdit *view)
 
 void TForm1::FormCreate()
 {
-    // 1. Keys of the other windows stay there: every shortcut of this window
-    //    is a window shortcut, and each secondary window is a window of its own.
+    // 1. Keys of the other windows stay there.
+    new ForwardedKeyFilter(this);
 
     // 2-3. Fit to the screen, then the window's own size.
     const AdjustResolution::Fit fit = AdjustResolution::FitToScreenWidth(this, platform::screenWidth());

@@ -1,14 +1,17 @@
 // The main window TForm1: layout, selection change and navigation.
 #include "app/MainWindow.h"
 
+#include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
 #include "app/Pictures.h"
 #include "catalogue/DocumentStore.h"
 #include "platform/Cp1251.h"
+#include "platform/Desktop.h"
 #include "platform/Guard.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,6 +27,34 @@ using vornel::CatalogueNode;
 namespace {
 
 const QString kCaption = QStringLiteral("Vornel 1.5");
+
+// The width the toolbars need to show every button without an overflow arrow.
+int contentWidth(const TForm1 *form)
+{
+    int width = 0;
+    if (!form->ToolBar1->isHidden()) {
+        width = form->ToolBar1->sizeHint().width();
+    }
+    if (!form->ToolBar3->isHidden()) {
+        const int beside = form->TreeView1->isHidden() ? 0 : form->TreeView1->width() + form->Panel2->width();
+        width = std::max(width, beside + form->ToolBar3->sizeHint().width());
+    }
+    return width;
+}
+
+// The window manager's frame is known only once the window is shown; until
+// then a usual title bar and border are reserved.
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const QMargins known(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+    if (!known.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        return known;
+    }
+    return {4, 30, 4, 4};
+}
 
 } // namespace
 
@@ -306,6 +337,7 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     }
     m_shownOnce = true;
+    AdjustResolution::FitIntoArea(this, platform::availableArea(), frameMargins(this), contentWidth(this));
     // The catalogue, first in the tab order, takes the focus and selects its
     // first node when nothing was restored.
     if (!selectedNode() && !TreeView1->isHidden()) {

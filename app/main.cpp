@@ -7,14 +7,13 @@
 #include "numerology/LetterWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Translations.h"
 #include "shell/AboutBox.h"
 #include "shell/ProgramPicture.h"
 #include "shell/StatisticsWindow.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QPlainTextEdit>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -25,12 +24,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vornel"));
     platform::setApplicationTitle(QStringLiteral("Vornel"));
     QApplication::setWindowIcon(vornel::ProgramIcon());
-    // Qt's own texts (the font, colour and print dialogs) in Russian.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
+    // Qt's own texts (context menus, message boxes, standard dialogs) in Russian.
+    platform::installQtTranslations();
     if (instance.PreviousInstance()) {
         ProgramBody::NotifyRunningInstance(instance);
         return 0;

@@ -1,6 +1,8 @@
 // The desktop: keyboard layout name and screen width, replaceable in tests.
 #include "platform/Desktop.h"
 
+#include "platform/XkbState.h"
+
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QScreen>
@@ -11,6 +13,7 @@ namespace {
 
 LayoutNameHandler g_layout;
 ScreenWidthHandler g_screenWidth;
+AvailableAreaHandler g_availableArea;
 
 struct LanguageId {
     QLocale::Language language;
@@ -51,10 +54,49 @@ constexpr TerritoryId kTerritories[] = {
     {QLocale::Spanish, QLocale::Mexico, 0x080A},        {QLocale::Spanish, QLocale::Spain, 0x0C0A},
 };
 
+// XKB layouts whose code is not the language's own code.
+constexpr struct {
+    const char *layout;
+    const char *locale;
+} kXkbLayouts[] = {
+    {"us", "en_US"}, {"gb", "en_GB"}, {"au", "en_AU"}, {"ca", "fr_CA"}, {"ie", "en_IE"}, {"ua", "uk_UA"},
+    {"by", "be_BY"}, {"kz", "kk_KZ"}, {"cz", "cs_CZ"}, {"dk", "da_DK"}, {"ee", "et_EE"}, {"gr", "el_GR"},
+    {"il", "he_IL"}, {"jp", "ja_JP"}, {"kr", "ko_KR"}, {"se", "sv_SE"}, {"si", "sl_SI"}, {"rs", "sr_RS"},
+    {"am", "hy_AM"}, {"ge", "ka_GE"}, {"kg", "ky_KG"}, {"cn", "zh_CN"}, {"br", "pt_BR"}, {"ch", "de_CH"},
+    {"at", "de_AT"}, {"be", "fr_BE"}, {"latam", "es_MX"}, {"no", "nb_NO"}, {"ir", "fa_IR"}, {"ara", "ar_SA"},
+};
+
+// Parts of a symbols name that add keys to every group rather than name a layout.
+bool isLayoutPart(const QString &part)
+{
+    static const QStringList kOptions = {QStringLiteral("pc"),    QStringLiteral("inet"),
+                                         QStringLiteral("group"), QStringLiteral("ctrl"),
+                                         QStringLiteral("compose"), QStringLiteral("level3"),
+                                         QStringLiteral("level5"), QStringLiteral("terminate"),
+                                         QStringLiteral("keypad"), QStringLiteral("altwin"),
+                                         QStringLiteral("capslock"), QStringLiteral("srvr_ctrl"),
+                                         QStringLiteral("eurosign"), QStringLiteral("lv3"),
+                                         QStringLiteral("nbsp"), QStringLiteral("shift")};
+    const QString base = part.section(u'(', 0, 0).section(u':', 0, 0);
+    return !base.isEmpty() && !kOptions.contains(base);
+}
+
+QString x11LayoutName()
+{
+    XkbGroupState state;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !readXkbGroupState(state)) {
+        return {};
+    }
+    return layoutNameForXkb(QString::fromStdString(state.symbols), state.group);
+}
+
 QString realLayoutName()
 {
     QLocale locale = QLocale::system();
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        if (const QString x11 = x11LayoutName(); !x11.isEmpty()) {
+            return x11;
+        }
         locale = QGuiApplication::inputMethod()->locale();
     }
     return layoutNameForLocale(locale);
@@ -64,6 +106,12 @@ int realScreenWidth()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 1024;
+}
+
+QRect realAvailableArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 } // namespace
@@ -87,6 +135,33 @@ QString layoutNameForLocale(const QLocale &locale)
     return QStringLiteral("%1").arg(lcid, 8, 16, QLatin1Char('0')).toUpper();
 }
 
+QString layoutNameForXkb(const QString &symbols, int group)
+{
+    int next = 0; // the group of a layout without its own number
+    for (const QString &part : symbols.split(u'+')) {
+        if (!isLayoutPart(part)) {
+            continue;
+        }
+        const qsizetype colon = part.indexOf(u':');
+        const int partGroup = colon < 0 ? next : part.mid(colon + 1).toInt() - 1;
+        next = partGroup + 1;
+        if (partGroup != group) {
+            continue;
+        }
+        const QString layout = part.section(u'(', 0, 0).section(u':', 0, 0);
+        for (const auto &known : kXkbLayouts) {
+            if (layout == QLatin1String(known.layout)) {
+                return layoutNameForLocale(QLocale(QLatin1String(known.locale)));
+            }
+        }
+        // Most layouts carry their language's code ("ru", "de", "fr").
+        const QLocale locale(layout);
+        return locale.language() == QLocale::C ? layoutNameForLocale(QLocale(QLocale::English, QLocale::UnitedStates))
+                                               : layoutNameForLocale(locale);
+    }
+    return {};
+}
+
 QString KeyboardLayoutName()
 {
     return g_layout ? g_layout() : realLayoutName();
@@ -105,6 +180,16 @@ LayoutNameHandler setKeyboardLayoutHandler(LayoutNameHandler handler)
 ScreenWidthHandler setScreenWidthHandler(ScreenWidthHandler handler)
 {
     return std::exchange(g_screenWidth, std::move(handler));
+}
+
+QRect availableArea()
+{
+    return g_availableArea ? g_availableArea() : realAvailableArea();
+}
+
+AvailableAreaHandler setAvailableAreaHandler(AvailableAreaHandler handler)
+{
+    return std::exchange(g_availableArea, std::move(handler));
 }
 
 } // namespace platform

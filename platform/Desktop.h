@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -10,21 +11,31 @@
 namespace platform {
 
 // The active keyboard layout as eight hexadecimal digits: "00000419" while
-// the input method's language is Russian, otherwise that language's locale
-// identifier (US English "00000409").
+// a Russian layout is active, otherwise that layout's locale identifier (US
+// English "00000409"). On X11 the active XKB group tells; elsewhere the input
+// method's language.
 QString KeyboardLayoutName();
 
 // The width of the primary screen in pixels.
 int screenWidth();
 
+// The primary screen's area left free by panels and docks.
+QRect availableArea();
+
 using LayoutNameHandler = std::function<QString()>;
 using ScreenWidthHandler = std::function<int()>;
+using AvailableAreaHandler = std::function<QRect()>;
 
 // Replace the answers; an empty function restores the real one. Each returns the previous handler.
 LayoutNameHandler setKeyboardLayoutHandler(LayoutNameHandler handler);
 ScreenWidthHandler setScreenWidthHandler(ScreenWidthHandler handler);
+AvailableAreaHandler setAvailableAreaHandler(AvailableAreaHandler handler);
 
 // Locale identifier of a language and territory as eight hexadecimal digits.
 QString layoutNameForLocale(const QLocale &locale);
+
+// The layout name of group `group` (0 for the first) of an XKB symbols name
+// such as "pc+us+ru:2+inet(evdev)"; empty when the name has no such group.
+QString layoutNameForXkb(const QString &symbols, int group);
 
 } // namespace platform

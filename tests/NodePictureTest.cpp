@@ -1,6 +1,7 @@
 // Tests of the catalogue's node pictures.
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
+#include "app/Pictures.h"
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(NodePictures, selectedPictureComesFromTheData)
     f.selectNode(group);
     QTreeWidgetItem *item = f.TreeView1->itemOf(group);
     ASSERT_TRUE(item->isExpanded());
-    EXPECT_EQ(f.TreeView1->pictureOf(item, true).cacheKey(), f.TreeView1->pictureOf(item, true).cacheKey());
-    EXPECT_NE(f.TreeView1->pictureOf(item, true).pixmap(16).toImage(),
-              f.TreeView1->pictureOf(item, false).pixmap(16).toImage());
+    const auto image = [](const QIcon &icon) { return icon.pixmap(16).toImage(); };
+    EXPECT_EQ(image(f.TreeView1->pictureOf(item, true)), image(pictures::node(vornel::ClosedFolder, f.pictureSet())));
+    EXPECT_EQ(image(f.TreeView1->pictureOf(item, false)), image(pictures::node(vornel::OpenFolder, f.pictureSet())));
 }

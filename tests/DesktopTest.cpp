@@ -1,0 +1,46 @@
+// Tests of the desktop layer: the keyboard layout's name and Qt's own texts.
+#include "platform/Desktop.h"
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+TEST(KeyboardLayout, activeXkbGroupNamesTheLayout)
+{
+    const struct {
+        const char *symbols;
+        int group;
+        const char *name;
+    } cases[] = {
+        {"pc+us+ru:2+inet(evdev)+group(alt_shift_toggle)", 1, "00000419"},
+        {"pc+us+ru:2+inet(evdev)+group(alt_shift_toggle)", 0, "00000409"},
+        {"pc+ru+us:2+inet(evdev)", 0, "00000419"},
+        {"pc+ru(winkeys)+us:2", 0, "00000419"},
+        {"pc+de(nodeadkeys)+ru:2", 0, "00000407"},
+        {"pc+gb+inet(evdev)", 0, "00000809"},
+        {"pc+us+ua:2+ru:3", 2, "00000419"},
+        {"pc+us+ua:2+ru:3", 1, "00000422"},
+        // No such group, or no layout at all: the caller falls back to the locale.
+        {"pc+us+inet(evdev)", 1, ""},
+        {"", 0, ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(platform::layoutNameForXkb(QString::fromLatin1(c.symbols), c.group), QString::fromLatin1(c.name))
+            << c.symbols << " group " << c.group;
+    }
+}
+
+TEST(QtTexts, standardButtonsReadInRussian)
+{
+    QTranslator *translator = platform::installQtTranslations();
+    ASSERT_NE(translator, nullptr);
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Выделить всё"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
