@@ -81,8 +81,11 @@ FontColorDialog::FontColorDialog(QWidget *parent, const FontChoice &initial) : Q
 
     // Qt's own dialog, embedded: its face, style, size and effects stay as they are.
     // A designed face that is not installed is shown as the face that stands in for it.
+    // The dialog finds a style by its name, and regular styles go by many names ("Book", "Regular").
     QFont shown = initial.font;
-    shown.setFamily(QFontInfo(initial.font).family());
+    const QFontInfo used(initial.font);
+    shown.setFamily(used.family());
+    shown.setStyleName(used.styleName());
     m_fonts = new QFontDialog(shown, this);
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_fonts->setWindowFlags(Qt::Widget);
@@ -138,6 +141,11 @@ FontColorDialog::FontColorDialog(QWidget *parent, const FontChoice &initial) : Q
             setColor(*c);
         }
     });
+    // Escape in the embedded dialog ends that dialog alone: end the whole one instead.
+    connect(m_fonts, &QDialog::finished, this, [this](int result) {
+        m_fonts->setVisible(true);
+        done(result);
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -147,7 +155,10 @@ FontColorDialog::FontColorDialog(QWidget *parent, const FontChoice &initial) : Q
 
 FontChoice FontColorDialog::choice() const
 {
-    return FontChoice{m_fonts->currentFont(), m_colors->currentData().value<QColor>()};
+    // Weight and slant carry the style; a style name would override them later.
+    QFont font = m_fonts->currentFont();
+    font.setStyleName(QString());
+    return FontChoice{font, m_colors->currentData().value<QColor>()};
 }
 
 // A colour outside the sixteen is added as one more entry.

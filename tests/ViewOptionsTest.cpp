@@ -282,6 +282,10 @@ TEST(FontColorDialog, offersEffectsAndColourAndReturnsThem)
     EXPECT_EQ(dialog.choice().color, QColor(255, 255, 255));
     EXPECT_EQ(dialog.choice().font.pointSize(), 12);
     EXPECT_FALSE(dialog.choice().font.underline());
+    // The regular face stays regular, whatever its style is called.
+    EXPECT_FALSE(dialog.choice().font.italic());
+    EXPECT_FALSE(dialog.choice().font.bold());
+    EXPECT_TRUE(dialog.choice().font.styleName().isEmpty());
 
     // Qt's own effects: the two check boxes of underline and strike-out.
     const QList<QCheckBox *> effects = dialog.fonts()->findChildren<QCheckBox *>();
@@ -303,4 +307,15 @@ TEST(FontColorDialog, offersEffectsAndColourAndReturnsThem)
     dialog.setColor(QColor(0, 0, 255));
     EXPECT_EQ(dialog.colors()->count(), before + 1);
     EXPECT_EQ(dialog.choice().color, QColor(0, 0, 255));
+}
+
+TEST(FontColorDialog, escapeInTheFontPartClosesTheWholeDialog)
+{
+    platform::FontColorDialog dialog(nullptr, platform::FontChoice{QFont(), QColor(Qt::black)});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(dialog.fonts(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isHidden());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.fonts()->isVisibleTo(&dialog));
 }
