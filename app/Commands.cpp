@@ -3,6 +3,7 @@
 #include "app/CatalogueView.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
+#include "explore/MainWindowExplore.h"
 #include "platform/Guard.h"
 
 #include <QAction>
@@ -310,6 +311,7 @@ void TForm1::createCommands()
             [this](const QPoint &pos) { PopupMenu6->popup(ToolBar3->mapToGlobal(pos)); });
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { platform::guarded([&] { RichEdit1ContextMenu(pos); }); });
+    vornel::explore::installExploreCommands(this); // search in all documents, name days, name choice
 }
 
 void TForm1::createNumberPanel()

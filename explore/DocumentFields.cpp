@@ -1,0 +1,136 @@
+// Reading a name document into its parts.
+#include "explore/DocumentFields.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace vornel::explore {
+namespace {
+
+const std::array<QString, 12> kMonthsGenitive = {
+    QStringLiteral("января"), QStringLiteral("февраля"), QStringLiteral("марта"),    QStringLiteral("апреля"),
+    QStringLiteral("мая"),    QStringLiteral("июня"),    QStringLiteral("июля"),     QStringLiteral("августа"),
+    QStringLiteral("сентября"), QStringLiteral("октября"), QStringLiteral("ноября"), QStringLiteral("декабря"),
+};
+// February has its 29th: a name day is a day of the calendar, not of one year.
+constexpr std::array<int, 12> kMonthLength = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+const QString kNameDaysHeading = QStringLiteral("ИМЕНИНЫ:");
+
+// Abbreviations such as "греч." or "др.-евр." in the parentheses that end line 3.
+QStringList originsOf(const QString &meaning)
+{
+    static const QRegularExpression lastParens(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    const QRegularExpressionMatch m = lastParens.match(meaning);
+    if (!m.hasMatch()) {
+        return {};
+    }
+    QStringList origins;
+    for (const QString &part : m.captured(1).split(u',')) {
+        const QString t = part.trimmed();
+        if (!t.isEmpty() && t.endsWith(u'.') && t.size() <= 12 && !t.contains(u' ')) {
+            origins << t;
+        }
+    }
+    return origins;
+}
+
+// Sentences that speak of the name's forms ("Ласковых форм у Анны...: Аня, Нюра").
+QStringList formSentences(const QString &paragraph)
+{
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?…])\\s+"));
+    static const QRegularExpression formsWord(QStringLiteral("\\b(форм|уменьшительн|ласков)"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    for (const QString &s : paragraph.split(sentenceEnd, Qt::SkipEmptyParts)) {
+        if (formsWord.match(s).hasMatch()) {
+            found << s;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+DayOfYear parseDayOfYear(QStringView text)
+{
+    static const QRegularExpression date(QStringLiteral("^(\\d{1,2})\\s+(\\S+)$"));
+    const QRegularExpressionMatch m = date.match(text.trimmed().toString());
+    if (!m.hasMatch()) {
+        return {};
+    }
+    const int day = m.captured(1).toInt();
+    for (int i = 0; i < 12; ++i) {
+        if (m.captured(2) == kMonthsGenitive[size_t(i)]) {
+            if (day < 1 || day > kMonthLength[size_t(i)]) {
+                return {};
+            }
+            return {i + 1, day};
+        }
+    }
+    return {};
+}
+
+QString dayOfYearText(DayOfYear day)
+{
+    if (day.month < 1 || day.month > 12) {
+        return {};
+    }
+    return QString::number(day.day) + u' ' + kMonthsGenitive[size_t(day.month - 1)];
+}
+
+DocumentFields parseDocument(const QString &text)
+{
+    QString normal = text;
+    normal.remove(u'\r');
+    const QStringList lines = normal.split(u'\n');
+    DocumentFields f;
+    f.name = lines.value(0).trimmed();
+    if (f.name.isEmpty()) {
+        throw DocumentError(1, QStringLiteral("the first line holds no name"));
+    }
+    f.female = lines.value(1).trimmed() == QStringLiteral("Женское");
+    f.meaning = lines.value(2).trimmed();
+    f.origins = originsOf(f.meaning);
+
+    QString paragraph;
+    auto endParagraph = [&] {
+        if (!paragraph.isEmpty()) {
+            f.paragraphs << paragraph;
+            f.forms << formSentences(paragraph);
+            paragraph.clear();
+        }
+    };
+    bool inNameDays = false;
+    for (qsizetype i = 3; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (inNameDays) {
+            if (line.isEmpty()) {
+                inNameDays = false;
+                continue;
+            }
+            const DayOfYear d = parseDayOfYear(line);
+            if (d.month == 0) {
+                throw DocumentError(int(i + 1), QStringLiteral("name day \"%1\" is not a date such as \"16 февраля\"")
+                                                    .arg(line));
+            }
+            f.nameDays << d;
+            continue;
+        }
+        if (line == kNameDaysHeading) {
+            endParagraph();
+            inNameDays = true;
+            continue;
+        }
+        if (line.isEmpty()) {
+            endParagraph();
+            continue;
+        }
+        paragraph += paragraph.isEmpty() ? line : u' ' + line;
+    }
+    endParagraph();
+    return f;
+}
+
+} // namespace vornel::explore

@@ -1,0 +1,54 @@
+// The parts of a name document that the explore windows use: name, gender,
+// meaning line, origin languages, body paragraphs and name days.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace vornel::explore {
+
+struct DayOfYear {
+    int month = 0; // 1..12
+    int day = 0;   // 1..31
+    friend bool operator==(const DayOfYear &, const DayOfYear &) = default;
+};
+
+struct DocumentFields {
+    QString name;           // line 1
+    bool female = false;    // line 2 "Женское"
+    QString meaning;        // line 3 as written
+    QStringList origins;    // abbreviations from line 3's parentheses, e.g. "греч."
+    QStringList paragraphs; // everything after line 3 except the name days
+    QStringList forms;      // sentences that list the everyday forms of the name
+    QList<DayOfYear> nameDays;
+};
+
+// A line the parser cannot read; line counts from 1.
+class DocumentError : public std::runtime_error {
+public:
+    DocumentError(int line, const QString &message)
+        : std::runtime_error(message.toStdString()), m_line(line), m_message(message)
+    {
+    }
+    int line() const { return m_line; }
+    const QString &message() const { return m_message; }
+
+private:
+    int m_line;
+    QString m_message;
+};
+
+// "16 февраля" -> {2, 16}; 29 February is a valid day. Throws nothing: an
+// unreadable text gives {0, 0}.
+DayOfYear parseDayOfYear(QStringView text);
+
+// Parses a document (LF or CR LF). Throws DocumentError for a name day that
+// does not parse or a missing name line.
+DocumentFields parseDocument(const QString &text);
+
+// "16 февраля".
+QString dayOfYearText(DayOfYear day);
+
+} // namespace vornel::explore

@@ -1,0 +1,259 @@
+// The full-text index of the name documents, built in memory with Xapian.
+#include "explore/FullTextIndex.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/DocumentStore.h"
+#include "platform/Cp1251.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <xapian.h>
+#include <algorithm>
+#include <map>
+
+namespace vornel::explore {
+namespace {
+
+// Prefix of the field that holds the name, its meaning and its everyday
+// forms: a match there lifts a document above one that only mentions the word.
+const std::string kNameField = "N";
+constexpr int kNameWeight = 5;
+// Weight of the looser match on the root of a long word (победоносный -> побед*).
+constexpr double kRootWeight = 0.3;
+constexpr int kRootLength = 5;
+
+std::string utf8(const QString &s)
+{
+    return s.toStdString();
+}
+
+// Е and Ё are one letter to most readers, and people rarely type ё.
+QString fold(QString s)
+{
+    s.replace(u'ё', u'е');
+    s.replace(u'Ё', u'Е');
+    return s;
+}
+
+Xapian::Query filterQuery(const SearchRequest &r)
+{
+    std::vector<Xapian::Query> filters;
+    if (r.gender != GenderFilter::Any) {
+        filters.emplace_back(r.gender == GenderFilter::Female ? "XGf" : "XGm");
+    }
+    if (!r.origin.isEmpty()) {
+        filters.emplace_back("XL" + utf8(r.origin));
+    }
+    if (r.onlyWithNameDays) {
+        filters.emplace_back("XD");
+    }
+    if (filters.empty()) {
+        return {};
+    }
+    return Xapian::Query(Xapian::Query::OP_AND, filters.begin(), filters.end());
+}
+
+} // namespace
+
+struct FullTextIndex::Data {
+    struct Entry {
+        QString name;
+        bool female = false;
+        QString meaning;
+        std::string body;
+    };
+    Xapian::WritableDatabase db{std::string(), Xapian::DB_BACKEND_INMEMORY};
+    Xapian::Stem stem{"russian"};
+    std::vector<Entry> entries;
+    QStringList origins;
+
+    Xapian::Query parse(const QString &text) const;
+    Xapian::Query roots(const QString &text) const;
+};
+
+FullTextIndex::FullTextIndex(const QList<DocumentFields> &documents) : d(std::make_unique<Data>())
+{
+    Xapian::TermGenerator tg;
+    tg.set_stemmer(d->stem);
+    std::map<QString, int> originCount;
+    for (const DocumentFields &f : documents) {
+        Xapian::Document doc;
+        tg.set_document(doc);
+        auto add = [&tg](const QString &text, int weight = 1, const std::string &prefix = {}) {
+            tg.index_text(utf8(fold(text)), Xapian::termcount(weight), prefix);
+            tg.increase_termpos(); // no phrase across parts
+        };
+        add(f.name);
+        add(f.meaning);
+        for (const QString &p : f.paragraphs) {
+            add(p);
+        }
+        add(f.name, kNameWeight, kNameField);
+        add(f.meaning, 1, kNameField);
+        for (const QString &s : f.forms) {
+            add(s, 1, kNameField);
+        }
+        doc.add_boolean_term(f.female ? "XGf" : "XGm");
+        for (const QString &o : f.origins) {
+            doc.add_boolean_term("XL" + utf8(o));
+            ++originCount[o];
+        }
+        if (!f.nameDays.isEmpty()) {
+            doc.add_boolean_term("XD");
+        }
+        d->db.add_document(doc);
+        d->entries.push_back({f.name, f.female, f.meaning, utf8(f.paragraphs.join(QStringLiteral("\n")))});
+    }
+    std::vector<std::pair<QString, int>> byCount(originCount.begin(), originCount.end());
+    std::stable_sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    for (const auto &o : byCount) {
+        d->origins << o.first;
+    }
+}
+
+FullTextIndex::~FullTextIndex() = default;
+
+std::unique_ptr<FullTextIndex> FullTextIndex::fromCatalogue(const Catalogue &catalogue)
+{
+    QList<DocumentFields> documents;
+    for (int i = 0; i < catalogue.size(); ++i) {
+        const CatalogueNode *node = catalogue.node(i);
+        if (Catalogue::HasChildren(node) || node->level() < 2 || !HasDocument(DocumentKey(node->text()))) {
+            continue;
+        }
+        DocumentFields f = parseDocument(cp1251::decode(LoadDocument(node->text())));
+        f.name = node->displayText(); // the catalogue's spelling selects the node
+        documents << f;
+    }
+    return std::make_unique<FullTextIndex>(documents);
+}
+
+int FullTextIndex::size() const
+{
+    return int(d->entries.size());
+}
+
+QStringList FullTextIndex::origins() const
+{
+    return d->origins;
+}
+
+Xapian::Query FullTextIndex::Data::parse(const QString &text) const
+{
+    Xapian::QueryParser qp;
+    qp.set_database(db);
+    qp.set_stemmer(stem);
+    qp.set_stemming_strategy(Xapian::QueryParser::STEM_SOME);
+    qp.set_default_op(Xapian::Query::OP_AND);
+    qp.add_prefix("", "");
+    qp.add_prefix("", kNameField);
+    const std::string q = utf8(fold(text));
+    const unsigned flags = Xapian::QueryParser::FLAG_PHRASE | Xapian::QueryParser::FLAG_LOVEHATE |
+                           Xapian::QueryParser::FLAG_PARTIAL;
+    try {
+        return qp.parse_query(q, flags);
+    } catch (const Xapian::QueryParserError &) {
+        return qp.parse_query(q, 0); // an unbalanced quote and the like: plain words
+    }
+}
+
+// Each word, or a word sharing its first letters: "победоносный" also finds
+// "победа". Only for plain queries; quotes and +/- keep their strict sense.
+Xapian::Query FullTextIndex::Data::roots(const QString &text) const
+{
+    if (text.contains(u'"') || text.contains(u'+') || text.contains(u'-')) {
+        return {};
+    }
+    static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+    std::vector<Xapian::Query> words;
+    for (auto it = word.globalMatch(fold(text).toLower()); it.hasNext();) {
+        const std::string stemmed = stem(utf8(it.next().captured()));
+        const QString s = QString::fromStdString(stemmed);
+        Xapian::Query q("Z" + stemmed);
+        if (s.size() >= kRootLength) {
+            q = Xapian::Query(Xapian::Query::OP_OR, q,
+                              Xapian::Query(Xapian::Query::OP_WILDCARD, "Z" + utf8(s.left(kRootLength))));
+        }
+        words.push_back(q);
+    }
+    if (words.empty()) {
+        return {};
+    }
+    return Xapian::Query(Xapian::Query::OP_AND, words.begin(), words.end());
+}
+
+QList<SearchHit> FullTextIndex::search(const SearchRequest &request, int maxResults) const
+{
+    const Xapian::Query filter = filterQuery(request);
+    Xapian::Query query;
+    if (request.text.trimmed().isEmpty()) {
+        if (filter.empty()) {
+            return {};
+        }
+        query = Xapian::Query::MatchAll;
+    } else {
+        query = d->parse(request.text);
+        const Xapian::Query loose = d->roots(request.text);
+        if (!loose.empty()) {
+            query = Xapian::Query(Xapian::Query::OP_OR, query,
+                                  Xapian::Query(Xapian::Query::OP_SCALE_WEIGHT, loose, kRootWeight));
+        }
+        if (query.empty()) {
+            return {};
+        }
+    }
+    if (!filter.empty()) {
+        query = Xapian::Query(Xapian::Query::OP_FILTER, query, filter);
+    }
+    Xapian::Enquire enquire(d->db);
+    enquire.set_query(query);
+    enquire.set_weighting_scheme(Xapian::BM25Weight());
+    const Xapian::MSet mset = enquire.get_mset(0, Xapian::doccount(std::max(maxResults, 0)));
+    QList<SearchHit> hits;
+    hits.reserve(int(mset.size()));
+    for (auto it = mset.begin(); it != mset.end(); ++it) {
+        const Data::Entry &e = d->entries[*it - 1];
+        SearchHit h{e.name, e.female, e.meaning, {}};
+        if (!request.text.trimmed().isEmpty()) {
+            h.snippet = QString::fromStdString(mset.snippet(e.body, 200, d->stem,
+                                                            Xapian::MSet::SNIPPET_BACKGROUND_MODEL |
+                                                                Xapian::MSet::SNIPPET_EXHAUSTIVE,
+                                                            "<b>", "</b>", "…"));
+        }
+        hits << h;
+    }
+    return hits;
+}
+
+QString originTitle(const QString &abbreviation)
+{
+    static const QHash<QString, QString> titles = {
+        {QStringLiteral("греч."), QStringLiteral("греческое")},
+        {QStringLiteral("лат."), QStringLiteral("латинское")},
+        {QStringLiteral("др.-евр."), QStringLiteral("древнееврейское")},
+        {QStringLiteral("евр."), QStringLiteral("еврейское")},
+        {QStringLiteral("др.-герм."), QStringLiteral("древнегерманское")},
+        {QStringLiteral("араб."), QStringLiteral("арабское")},
+        {QStringLiteral("слав."), QStringLiteral("славянское")},
+        {QStringLiteral("ст.-слав."), QStringLiteral("старославянское")},
+        {QStringLiteral("др.-рус."), QStringLiteral("древнерусское")},
+        {QStringLiteral("перс."), QStringLiteral("персидское")},
+        {QStringLiteral("тюрк."), QStringLiteral("тюркское")},
+        {QStringLiteral("сканд."), QStringLiteral("скандинавское")},
+        {QStringLiteral("англ."), QStringLiteral("английское")},
+        {QStringLiteral("тат."), QStringLiteral("татарское")},
+        {QStringLiteral("латыш."), QStringLiteral("латышское")},
+        {QStringLiteral("литов."), QStringLiteral("литовское")},
+        {QStringLiteral("кельт."), QStringLiteral("кельтское")},
+        {QStringLiteral("итал."), QStringLiteral("итальянское")},
+        {QStringLiteral("исп."), QStringLiteral("испанское")},
+        {QStringLiteral("франц."), QStringLiteral("французское")},
+        {QStringLiteral("польск."), QStringLiteral("польское")},
+        {QStringLiteral("казах."), QStringLiteral("казахское")},
+        {QStringLiteral("груз."), QStringLiteral("грузинское")},
+        {QStringLiteral("арм."), QStringLiteral("армянское")},
+    };
+    return titles.value(abbreviation, abbreviation);
+}
+
+} // namespace vornel::explore

@@ -1,0 +1,217 @@
+// TForm1's side of the explore windows: menu items, shortcuts, status hints,
+// and selecting a name that one of the windows chose.
+#include "explore/MainWindowExplore.h"
+
+#include "app/CatalogueView.h"
+#include "app/MainWindow.h"
+#include "explore/FullTextIndex.h"
+#include "explore/NameChooserWindow.h"
+#include "explore/NameDayCalendar.h"
+#include "explore/NameDays.h"
+#include "explore/NameSearchWindow.h"
+#include "platform/Cp1251.h"
+#include "platform/Guard.h"
+
+#include <QAction>
+#include <QDate>
+#include <QLineEdit>
+#include <QMenu>
+#include <memory>
+
+namespace vornel::explore {
+namespace {
+
+constexpr int kHintPanel = 2;
+
+// Owns the data and the windows; they are top-level windows of their own, so
+// the main window can come to the front over them.
+class ExploreState : public QObject {
+public:
+    explicit ExploreState(TForm1 *form) : QObject(form), m_form(form)
+    {
+        setObjectName(QStringLiteral("ExploreState"));
+    }
+    ~ExploreState() override
+    {
+        delete m_search;
+        delete m_calendar;
+        delete m_chooser;
+    }
+
+    const NameDayTable &nameDays()
+    {
+        if (!m_nameDays) {
+            m_nameDays = std::make_unique<NameDayTable>();
+        }
+        return *m_nameDays;
+    }
+
+    QWidget *window(const QString &name) const
+    {
+        if (name == QStringLiteral("NameSearchWindow")) {
+            return m_search;
+        }
+        if (name == QStringLiteral("NameDayCalendar")) {
+            return m_calendar;
+        }
+        if (name == QStringLiteral("NameChooser")) {
+            return m_chooser;
+        }
+        return nullptr;
+    }
+
+    void openSearch()
+    {
+        if (!m_search) {
+            m_index = FullTextIndex::fromCatalogue(m_form->catalogue());
+            m_search = prepare(new NameSearchWindow(*m_index, selector()));
+        }
+        showInFront(m_search);
+        m_search->queryField()->setFocus();
+        m_search->queryField()->selectAll();
+    }
+
+    void openCalendar()
+    {
+        if (!m_calendar) {
+            m_calendar = prepare(new NameDayCalendar(nameDays(), QDate::currentDate(), selector()));
+        }
+        showInFront(m_calendar);
+    }
+
+    void openChooser()
+    {
+        if (!m_chooser) {
+            QList<Candidate> names;
+            const Catalogue &catalogue = m_form->catalogue();
+            for (int i = 0; i < catalogue.size(); ++i) {
+                const CatalogueNode *node = catalogue.node(i);
+                if (!Catalogue::HasChildren(node) && node->level() >= 2) {
+                    const CatalogueNode *root = node->parent()->parent();
+                    names.append({node->displayText(), root == catalogue.roots().front()});
+                }
+            }
+            m_chooser = prepare(new NameChooserWindow(nameDays(), names, QDate::currentDate(), selector()));
+        }
+        showInFront(m_chooser);
+    }
+
+private:
+    SelectName selector()
+    {
+        return [form = m_form](const QString &name) { selectName(form, name); };
+    }
+
+    template <class W>
+    W *prepare(W *window)
+    {
+        // Open windows must not keep the program running once the main window closes.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        return window;
+    }
+
+    static void showInFront(QWidget *window)
+    {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+
+    TForm1 *m_form;
+    std::unique_ptr<NameDayTable> m_nameDays;
+    std::unique_ptr<FullTextIndex> m_index;
+    NameSearchWindow *m_search = nullptr;
+    NameDayCalendar *m_calendar = nullptr;
+    NameChooserWindow *m_chooser = nullptr;
+};
+
+ExploreState *stateOf(TForm1 *form)
+{
+    return form->findChild<ExploreState *>(QStringLiteral("ExploreState"), Qt::FindDirectChildrenOnly);
+}
+
+QAction *command(TForm1 *form, const char *name, const QString &caption, const QKeySequence &key,
+                 const QString &hint, void (ExploreState::*open)())
+{
+    auto *a = new QAction(caption, form);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setStatusTip(hint);
+    form->addAction(a); // the key works while the menu is closed
+    QObject::connect(a, &QAction::triggered, form, [form, open] {
+        platform::guarded([form, open] {
+            if (ExploreState *state = stateOf(form)) {
+                (state->*open)();
+            }
+        });
+    });
+    QObject::connect(a, &QAction::hovered, form, [form, hint] {
+        if (form->StatusHintsEnabled) {
+            form->setStatusPanel(kHintPanel, hint);
+        }
+    });
+    return a;
+}
+
+} // namespace
+
+void installExploreCommands(TForm1 *form)
+{
+    new ExploreState(form);
+
+    QAction *search = command(form, "ExploreSearch", QStringLiteral("Искать во &всех документах…"),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                              QStringLiteral("Поиск слов во всех документах (Ctrl+Shift+F)"),
+                              &ExploreState::openSearch);
+    QAction *calendar = command(form, "ExploreCalendar", QStringLiteral("&Календарь именин…"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                                QStringLiteral("Имена по дням именин (Ctrl+Shift+K)"), &ExploreState::openCalendar);
+    QAction *chooser = command(form, "ExploreChooser", QStringLiteral("Подбор имени &ребёнку…"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+                               QStringLiteral("Подбор имени по дате рождения (Ctrl+Shift+B)"),
+                               &ExploreState::openChooser);
+
+    form->N22->addAction(search);
+    form->N39->addSeparator();
+    form->N39->addAction(calendar);
+    form->N39->addAction(chooser);
+
+    // The search bar's pop-up repeats the command; the menu item owns the key.
+    auto *popupSearch = new QAction(search->text() + u'\t' + search->shortcut().toString(QKeySequence::NativeText),
+                                    form);
+    popupSearch->setObjectName(QStringLiteral("ExploreSearchPopup"));
+    QObject::connect(popupSearch, &QAction::triggered, form, [search] { TForm1::clickMenuItem(search); });
+    form->PopupMenu2->addAction(popupSearch);
+}
+
+QAction *exploreCommand(TForm1 *form, const char *objectName)
+{
+    return form->findChild<QAction *>(QString::fromLatin1(objectName));
+}
+
+QWidget *exploreWindow(TForm1 *form, const char *objectName)
+{
+    ExploreState *state = stateOf(form);
+    return state ? state->window(QString::fromLatin1(objectName)) : nullptr;
+}
+
+void selectName(TForm1 *form, const QString &name)
+{
+    const CatalogueNode *node = form->catalogue().FindNodeByText(cp1251::encodeLossy(name));
+    if (!node) {
+        return;
+    }
+    form->selectNode(node);
+    form->TreeView1Click();
+    if (form->TreeView1->isVisible()) {
+        form->TreeView1->setFocus();
+    }
+    if (form->isMinimized()) {
+        form->showNormal();
+    }
+    form->raise();
+    form->activateWindow();
+}
+
+} // namespace vornel::explore

@@ -1,0 +1,25 @@
+// TForm1's commands beyond the book: search in all documents, the name-day
+// calendar and the choice of a child's name.
+#pragma once
+
+class QAction;
+class QString;
+class QWidget;
+class TForm1;
+
+namespace vornel::explore {
+
+// Adds the three commands to the main window's menus, with their shortcuts
+// and status hints. The windows are made when first opened.
+void installExploreCommands(TForm1 *form);
+
+// The command and its window, once opened ("NameSearchWindow",
+// "NameDayCalendar", "NameChooser"); nullptr before.
+QAction *exploreCommand(TForm1 *form, const char *objectName);
+QWidget *exploreWindow(TForm1 *form, const char *objectName);
+
+// Selects a name in the catalogue as the name search does, then brings the
+// main window to the front. Unknown names are left alone.
+void selectName(TForm1 *form, const QString &name);
+
+} // namespace vornel::explore

@@ -1,0 +1,151 @@
+// The name-choice window.
+#include "explore/NameChooserWindow.h"
+
+#include "explore/ResultKeys.h"
+#include "numerology/Numerology.h"
+#include "platform/Guard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace vornel::explore {
+
+NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate> names, QDate today,
+                                     SelectName select, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_table(table), m_names(std::move(names)), m_select(std::move(select))
+{
+    setObjectName(QStringLiteral("NameChooser"));
+    setWindowTitle(QStringLiteral("Подбор имени"));
+    setAccessibleName(windowTitle());
+
+    m_birth = new QDateEdit(today);
+    m_birth->setObjectName(QStringLiteral("BirthDate"));
+    m_birth->setAccessibleName(QStringLiteral("Дата рождения"));
+    m_birth->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    m_birth->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_birth->setCalendarPopup(true);
+    m_birth->setMinimumDate(QDate(1800, 1, 1));
+    m_birth->setMaximumDate(QDate(2200, 12, 31));
+
+    m_gender = new QComboBox;
+    m_gender->setObjectName(QStringLiteral("ChildGender"));
+    m_gender->setAccessibleName(QStringLiteral("Пол ребёнка"));
+    m_gender->addItem(QStringLiteral("девочка"), true);
+    m_gender->addItem(QStringLiteral("мальчик"), false);
+
+    m_rule = new QComboBox;
+    m_rule->setObjectName(QStringLiteral("NameDayRule"));
+    m_rule->setAccessibleName(QStringLiteral("Именины"));
+    m_rule->addItem(QStringLiteral("не учитывать"), int(NameDayRule::None));
+    m_rule->addItem(QStringLiteral("в день рождения"), int(NameDayRule::OnBirthday));
+    m_rule->addItem(QStringLiteral("до восьмого дня после рождения"), int(NameDayRule::Within8));
+    m_rule->addItem(QStringLiteral("до сорокового дня после рождения"), int(NameDayRule::Within40));
+    m_rule->setCurrentIndex(1);
+
+    m_number = new QCheckBox;
+    m_number->setObjectName(QStringLiteral("SameNumber"));
+    m_number->setAccessibleName(QStringLiteral("Число имени равно числу дня рождения"));
+
+    m_results = new QTreeWidget;
+    m_results->setObjectName(QStringLiteral("Choices"));
+    m_results->setAccessibleName(QStringLiteral("Подходящие имена"));
+    m_results->setRootIsDecorated(false);
+    m_results->setHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Именины"), QStringLiteral("Число"),
+                                QStringLiteral("Почему")});
+    m_results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_results->header()->setStretchLastSection(true);
+
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("ChoiceSummary"));
+    m_summary->setAccessibleName(QStringLiteral("Итог подбора"));
+    m_summary->setWordWrap(true);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&Дата рождения:"), m_birth);
+    form->addRow(QStringLiteral("&Пол:"), m_gender);
+    form->addRow(QStringLiteral("&Именины:"), m_rule);
+    form->addRow(QString(), m_number);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_results, 1);
+    layout->addWidget(m_summary);
+
+    m_results->installEventFilter(this);
+    auto changed = [this] { platform::guarded([this] { refresh(); }); };
+    connect(m_birth, &QDateEdit::dateChanged, this, changed);
+    connect(m_gender, &QComboBox::currentIndexChanged, this, changed);
+    connect(m_rule, &QComboBox::currentIndexChanged, this, changed);
+    connect(m_number, &QCheckBox::toggled, this, changed);
+    connect(m_results, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { platform::guarded([this, item] { choose(item); }); });
+
+    refresh();
+    resize(720, 520);
+}
+
+QStringList NameChooserWindow::resultNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_results->topLevelItemCount(); ++i) {
+        names << m_results->topLevelItem(i)->text(0);
+    }
+    return names;
+}
+
+void NameChooserWindow::refresh()
+{
+    const QDate birth = m_birth->date();
+    const int birthdayNumber = BirthdayNumber(birth.day(), birth.month(), birth.year());
+    m_number->setText(QStringLiteral("Число &имени равно числу дня рождения (%1)").arg(birthdayNumber));
+
+    ChoiceRule rule;
+    rule.nameDay = NameDayRule(m_rule->currentData().toInt());
+    rule.sameNumber = m_number->isChecked();
+    const QList<Choice> chosen = chooseNames(m_table, m_names, birth, m_gender->currentData().toBool(), rule);
+
+    m_results->clear();
+    for (const Choice &c : chosen) {
+        QStringList days;
+        for (const DayOfYear &d : c.nameDays) {
+            days << dayOfYearText(d);
+        }
+        auto *item = new QTreeWidgetItem(m_results, {c.name, days.join(QStringLiteral(", ")),
+                                                     QString::number(c.number), c.reason});
+        item->setTextAlignment(2, Qt::AlignCenter);
+    }
+    if (!chosen.isEmpty()) {
+        m_results->setCurrentItem(m_results->topLevelItem(0));
+    }
+    if (rule.nameDay == NameDayRule::None && !rule.sameNumber) {
+        m_summary->setText(QStringLiteral("Выберите правило: именины, число имени или то и другое."));
+    } else if (chosen.isEmpty()) {
+        m_summary->setText(QStringLiteral("По этому правилу имен не нашлось; попробуйте более широкое."));
+    } else {
+        m_summary->setText(QStringLiteral("Подходящих имен: %1. Enter или двойной щелчок открывает имя в списке.")
+                               .arg(chosen.size()));
+    }
+}
+
+void NameChooserWindow::choose(QTreeWidgetItem *item)
+{
+    if (item && m_select) {
+        m_select(item->text(0));
+    }
+}
+
+bool NameChooserWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_results && isEnterPress(event)) {
+        platform::guarded([this] { choose(m_results->currentItem()); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vornel::explore

@@ -1,0 +1,149 @@
+// The name-day calendar window.
+#include "explore/NameDayCalendar.h"
+
+#include "explore/ResultKeys.h"
+#include "platform/Guard.h"
+
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QTextCharFormat>
+
+namespace vornel::explore {
+namespace {
+
+QListWidget *nameList(const QString &objectName, const QString &accessible)
+{
+    auto *list = new QListWidget;
+    list->setObjectName(objectName);
+    list->setAccessibleName(accessible);
+    list->setMinimumWidth(170);
+    return list;
+}
+
+} // namespace
+
+NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectName select, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_table(table), m_select(std::move(select))
+{
+    setObjectName(QStringLiteral("NameDayCalendar"));
+    setWindowTitle(QStringLiteral("Календарь именин"));
+    setAccessibleName(windowTitle());
+
+    m_calendar = new QCalendarWidget;
+    m_calendar->setObjectName(QStringLiteral("Calendar"));
+    m_calendar->setAccessibleName(QStringLiteral("Дата именин"));
+    m_calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setGridVisible(true);
+
+    m_heading = new QLabel;
+    m_heading->setObjectName(QStringLiteral("Heading"));
+    m_heading->setAccessibleName(QStringLiteral("Выбранная дата"));
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    m_heading->setFont(bold);
+
+    auto *femaleLabel = new QLabel(QStringLiteral("&Женские имена"));
+    auto *maleLabel = new QLabel(QStringLiteral("&Мужские имена"));
+    m_female = nameList(QStringLiteral("FemaleNames"), QStringLiteral("Женские имена"));
+    m_male = nameList(QStringLiteral("MaleNames"), QStringLiteral("Мужские имена"));
+    femaleLabel->setBuddy(m_female);
+    maleLabel->setBuddy(m_male);
+    auto *hint = new QLabel(QStringLiteral("Enter или двойной щелчок открывает имя в списке."));
+    hint->setAccessibleName(QStringLiteral("Подсказка"));
+    hint->setWordWrap(true);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_calendar, 0, 0, 3, 1);
+    grid->addWidget(m_heading, 0, 1, 1, 2);
+    grid->addWidget(femaleLabel, 1, 1);
+    grid->addWidget(maleLabel, 1, 2);
+    grid->addWidget(m_female, 2, 1);
+    grid->addWidget(m_male, 2, 2);
+    grid->addWidget(hint, 3, 0, 1, 3);
+    grid->setRowStretch(2, 1);
+
+    for (QListWidget *list : {m_female, m_male}) {
+        list->installEventFilter(this);
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this](QListWidgetItem *item) { platform::guarded([this, item] { choose(item); }); });
+    }
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { platform::guarded([this] { dateChosen(); }); });
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this,
+            [this](int year, int month) { markNameDays(year, month); });
+    connect(m_calendar, &QCalendarWidget::activated, this, [this] {
+        QListWidget *first = m_female->count() ? m_female : m_male;
+        first->setFocus();
+        first->setCurrentRow(0);
+    });
+
+    showDate(today);
+    markNameDays(today.year(), today.month());
+    resize(640, 320);
+}
+
+void NameDayCalendar::showDate(QDate date)
+{
+    m_calendar->setSelectedDate(date);
+    dateChosen(); // also when the date was chosen already
+}
+
+void NameDayCalendar::dateChosen()
+{
+    const QDate date = m_calendar->selectedDate();
+    m_female->clear();
+    m_male->clear();
+    const QList<NameDay> names = m_table.on(date);
+    for (const NameDay &n : names) {
+        QString text = n.name;
+        if (n.day != DayOfYear{date.month(), date.day()}) {
+            text += QStringLiteral(" (") + dayOfYearText(n.day) + u')';
+        }
+        auto *item = new QListWidgetItem(text, n.female ? m_female : m_male);
+        item->setData(Qt::UserRole, n.name);
+    }
+    const QString day = dayOfYearText({date.month(), date.day()});
+    m_heading->setText(names.isEmpty() ? QStringLiteral("%1: именин нет").arg(day)
+                                       : QStringLiteral("Именины %1").arg(day));
+    for (QListWidget *list : {m_female, m_male}) {
+        if (list->count()) {
+            list->setCurrentRow(0);
+        }
+    }
+}
+
+// Days with name days stand out in bold, so a reader sees where to look.
+void NameDayCalendar::markNameDays(int year, int month)
+{
+    QDate day(year, month, 1);
+    for (; day.isValid() && day.month() == month; day = day.addDays(1)) {
+        QTextCharFormat format;
+        if (!m_table.on(day).isEmpty()) {
+            format.setFontWeight(QFont::Bold);
+        }
+        m_calendar->setDateTextFormat(day, format);
+    }
+}
+
+void NameDayCalendar::choose(QListWidgetItem *item)
+{
+    if (item && m_select) {
+        m_select(item->data(Qt::UserRole).toString());
+    }
+}
+
+bool NameDayCalendar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isEnterPress(event)) {
+        if (auto *list = qobject_cast<QListWidget *>(watched)) {
+            platform::guarded([this, list] { choose(list->currentItem()); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vornel::explore

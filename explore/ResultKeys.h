@@ -1,0 +1,18 @@
+// Enter on a result list chooses its current item, as a double click does.
+#pragma once
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace vornel::explore {
+
+inline bool isEnterPress(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace vornel::explore

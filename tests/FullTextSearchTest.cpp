@@ -1,0 +1,122 @@
+// Tests of the search in all documents over the built-in documents.
+#include "explore/FullTextIndex.h"
+#include "explore/NameDays.h"
+#include "tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace vornel::explore;
+
+namespace {
+
+const FullTextIndex &builtInIndex()
+{
+    static const std::unique_ptr<FullTextIndex> index = FullTextIndex::fromCatalogue(testing_support::builtInCatalogue());
+    return *index;
+}
+
+QStringList namesOf(const QList<SearchHit> &hits, int first = 1000)
+{
+    QStringList names;
+    for (const SearchHit &h : hits.mid(0, first)) {
+        names << h.name;
+    }
+    return names;
+}
+
+SearchRequest query(const QString &text, GenderFilter gender = GenderFilter::Any)
+{
+    SearchRequest r;
+    r.text = text;
+    r.gender = gender;
+    return r;
+}
+
+} // namespace
+
+TEST(FullTextSearch, indexesEveryName)
+{
+    EXPECT_EQ(builtInIndex().size(), 900);
+}
+
+TEST(FullTextSearch, queriesFindTheirNamesFirst)
+{
+    struct Case {
+        const char *what;
+        SearchRequest request;
+        QStringList first; // these, in any order, are among the first places
+        int within = 0;    // how many first places; 0: as many as names
+    };
+    const Case cases[] = {
+        {"diminutive", query(QStringLiteral("Нюра")), {QStringLiteral("Анна")}},
+        {"diminutive of two names", query(QStringLiteral("Шура")), {QStringLiteral("Александр"), QStringLiteral("Александра")}},
+        {"lower case", query(QStringLiteral("нюра")), {QStringLiteral("Анна")}},
+        {"the name itself", query(QStringLiteral("Татьяна")), {QStringLiteral("Татьяна")}},
+        {"meaning shared by names", query(QStringLiteral("благодать")), {QStringLiteral("Анна")}, 3},
+        {"inflected meaning", query(QStringLiteral("победы")), {QStringLiteral("Ника"), QStringLiteral("Виктория")}},
+        {"phrase", query(QStringLiteral("\"умирающего лебедя\"")), {QStringLiteral("Анна")}},
+        {"filter", query(QStringLiteral("Шура"), GenderFilter::Female), {QStringLiteral("Александра")}},
+        {"several words", query(QStringLiteral("Невский победитель шведов")), {QStringLiteral("Александр")}},
+    };
+    for (const Case &c : cases) {
+        const QList<SearchHit> hits = builtInIndex().search(c.request);
+        const QStringList first = namesOf(hits, c.within ? c.within : int(c.first.size()));
+        for (const QString &name : c.first) {
+            EXPECT_TRUE(first.contains(name)) << c.what << ": " << namesOf(hits, 5).join(u',').toStdString();
+        }
+    }
+}
+
+TEST(FullTextSearch, wordOfTheSameRootFindsTheMeaning)
+{
+    // No document's meaning is "победоносный" for Ника, yet the root finds her.
+    const QStringList found = namesOf(builtInIndex().search(query(QStringLiteral("победоносный"))));
+    EXPECT_TRUE(found.contains(QStringLiteral("Ника")));
+    EXPECT_TRUE(found.contains(QStringLiteral("Виктория")));
+}
+
+TEST(FullTextSearch, filtersLimitTheResults)
+{
+    const FullTextIndex &index = builtInIndex();
+    const SearchRequest male = query(QStringLiteral("Шура"), GenderFilter::Male);
+    EXPECT_EQ(namesOf(index.search(male), 1), QStringList{QStringLiteral("Александр")});
+    EXPECT_FALSE(namesOf(index.search(male)).contains(QStringLiteral("Александра")));
+
+    SearchRequest scandinavian;
+    scandinavian.origin = QStringLiteral("сканд.");
+    const QList<SearchHit> norse = index.search(scandinavian);
+    ASSERT_FALSE(norse.isEmpty());
+    for (const SearchHit &h : norse) {
+        EXPECT_TRUE(h.meaning.contains(QStringLiteral("сканд."))) << h.name.toStdString();
+    }
+
+    SearchRequest withDays = query(QStringLiteral("имя"));
+    withDays.onlyWithNameDays = true;
+    const QStringList days = namesOf(index.search(withDays, 1000));
+    EXPECT_TRUE(days.contains(QStringLiteral("Анна")));
+    const NameDayTable table;
+    for (const QString &name : days) {
+        EXPECT_FALSE(table.daysOf(name).isEmpty()) << name.toStdString();
+    }
+    EXPECT_LT(days.size(), namesOf(index.search(query(QStringLiteral("имя")), 1000)).size());
+}
+
+TEST(FullTextSearch, snippetMarksTheMatchedWords)
+{
+    const QList<SearchHit> hits = builtInIndex().search(query(QStringLiteral("Нюра")));
+    ASSERT_FALSE(hits.isEmpty());
+    EXPECT_TRUE(hits[0].snippet.contains(QStringLiteral("<b>Нюра</b>"))) << hits[0].snippet.toStdString();
+}
+
+TEST(FullTextSearch, emptyOrBrokenQueries)
+{
+    const FullTextIndex &index = builtInIndex();
+    EXPECT_TRUE(index.search({}).isEmpty());
+    EXPECT_TRUE(index.search(query(QStringLiteral("   "))).isEmpty());
+    EXPECT_TRUE(index.search(query(QStringLiteral("щщщщщщ"))).isEmpty());
+    // An unbalanced quote or a lone operator is no error.
+    EXPECT_FALSE(index.search(query(QStringLiteral("\"защитник людей"))).isEmpty());
+    EXPECT_NO_THROW(index.search(query(QStringLiteral("- + \" ( ) *"))));
+    // Ё and Е are one letter to the search.
+    EXPECT_EQ(namesOf(index.search(query(QStringLiteral("Семен"))), 1), QStringList{QStringLiteral("Семён")});
+}
