@@ -5,32 +5,73 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 using vornel::explore::FullTextIndex;
 
+// The index file the build stages beside the program.
 const FullTextIndex &index()
 {
-    static const vornel::Catalogue catalogue;
-    static const std::unique_ptr<FullTextIndex> built = FullTextIndex::fromCatalogue(catalogue);
-    return *built;
+    static const std::unique_ptr<FullTextIndex> staged = FullTextIndex::open(QStringLiteral(VORNEL_SEARCH_INDEX));
+    if (!staged) {
+        std::fprintf(stderr, "no index at %s\n", VORNEL_SEARCH_INDEX);
+        std::abort();
+    }
+    return *staged;
 }
 
-// A query as the window runs it: ranking, the first 200 results and their snippets.
+const QString kQueries[] = {QStringLiteral("победа"), QStringLiteral("Нюра"), QStringLiteral("\"защитник людей\""),
+                            QStringLiteral("скандинавское имя"), QStringLiteral("победоносный")};
+
+vornel::explore::SearchRequest request(size_t i)
+{
+    vornel::explore::SearchRequest r;
+    r.text = kQueries[i % std::size(kQueries)];
+    return r;
+}
+
+// A query as the window runs it: parsing, ranking, and name, gender and
+// meaning of up to 200 results.
 void BM_FullTextQuery(benchmark::State &state)
 {
-    const QString queries[] = {QStringLiteral("победа"), QStringLiteral("Нюра"), QStringLiteral("\"защитник людей\""),
-                               QStringLiteral("скандинавское имя"), QStringLiteral("победоносный")};
     const FullTextIndex &built = index();
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(built.search({queries[i++ % std::size(queries)]}));
+        benchmark::DoNotOptimize(built.search(request(i++)));
     }
 }
 BENCHMARK(BM_FullTextQuery)->Unit(benchmark::kMicrosecond);
 
-// What the first opening of the search window adds: reading the 900 documents into the index.
+// The snippets a window draws after a query: its ten visible rows.
+void BM_SnippetsOfTenRows(benchmark::State &state)
+{
+    const FullTextIndex &built = index();
+    size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const vornel::explore::SearchResults results = built.search(request(i++));
+        state.ResumeTiming();
+        for (int row = 0; row < 10; ++row) {
+            benchmark::DoNotOptimize(results.snippet(row));
+        }
+    }
+}
+BENCHMARK(BM_SnippetsOfTenRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullTextQuery)->Unit(benchmark::kMicrosecond);
+
+// What the first opening of the search window adds: opening the staged index file.
+void BM_OpenIndexFile(benchmark::State &state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FullTextIndex::open(QStringLiteral(VORNEL_SEARCH_INDEX)));
+    }
+}
+BENCHMARK(BM_OpenIndexFile)->Unit(benchmark::kMillisecond);
+
+// The same without the file: reading the 900 built-in documents into an index in memory.
 void BM_BuildFullTextIndex(benchmark::State &state)
 {
     const vornel::Catalogue catalogue;

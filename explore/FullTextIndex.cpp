@@ -1,10 +1,12 @@
-// The full-text index of the name documents, built in memory with Xapian.
+// The full-text index of the name documents: Xapian, read from the staged
+// file or built in memory.
 #include "explore/FullTextIndex.h"
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/DocumentStore.h"
 #include "platform/Cp1251.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <xapian.h>
@@ -21,6 +23,13 @@ constexpr int kNameWeight = 5;
 // Weight of the looser match on the root of a long word (победоносный -> побед*).
 constexpr double kRootWeight = 0.3;
 constexpr int kRootLength = 5;
+// Stored with each document: name, gender and meaning line as values, the
+// body as its data.
+constexpr Xapian::valueno kNameSlot = 0;
+constexpr Xapian::valueno kGenderSlot = 1;
+constexpr Xapian::valueno kMeaningSlot = 2;
+const QChar kDataSeparator = QChar(0x1f); // between the origins in the metadata
+const std::string kOriginsKey = "origins";
 
 std::string utf8(const QString &s)
 {
@@ -56,25 +65,18 @@ Xapian::Query filterQuery(const SearchRequest &r)
 } // namespace
 
 struct FullTextIndex::Data {
-    struct Entry {
-        QString name;
-        bool female = false;
-        QString meaning;
-        std::string body;
-    };
-    Xapian::WritableDatabase db{std::string(), Xapian::DB_BACKEND_INMEMORY};
+    Xapian::Database db;
     Xapian::Stem stem{"russian"};
-    std::vector<Entry> entries;
     QStringList origins;
 
     Xapian::Query parse(const QString &text) const;
     Xapian::Query roots(const QString &text) const;
 };
 
-FullTextIndex::FullTextIndex(const QList<DocumentFields> &documents) : d(std::make_unique<Data>())
+void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &documents)
 {
     Xapian::TermGenerator tg;
-    tg.set_stemmer(d->stem);
+    tg.set_stemmer(Xapian::Stem("russian"));
     std::map<QString, int> originCount;
     for (const DocumentFields &f : documents) {
         Xapian::Document doc;
@@ -101,13 +103,51 @@ FullTextIndex::FullTextIndex(const QList<DocumentFields> &documents) : d(std::ma
         if (!f.nameDays.isEmpty()) {
             doc.add_boolean_term("XD");
         }
-        d->db.add_document(doc);
-        d->entries.push_back({f.name, f.female, f.meaning, utf8(f.paragraphs.join(QStringLiteral("\n")))});
+        doc.add_value(kNameSlot, utf8(f.name));
+        doc.add_value(kGenderSlot, f.female ? "f" : "m");
+        doc.add_value(kMeaningSlot, utf8(f.meaning));
+        doc.set_data(utf8(f.paragraphs.join(u'\n'))); // read only for snippets
+        db.add_document(doc);
     }
     std::vector<std::pair<QString, int>> byCount(originCount.begin(), originCount.end());
     std::stable_sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    QStringList origins;
     for (const auto &o : byCount) {
-        d->origins << o.first;
+        origins << o.first;
+    }
+    db.set_metadata(kOriginsKey, utf8(origins.join(kDataSeparator)));
+}
+
+FullTextIndex::FullTextIndex(const QList<DocumentFields> &documents) : d(std::make_unique<Data>())
+{
+    Xapian::WritableDatabase db(std::string(), Xapian::DB_BACKEND_INMEMORY);
+    writeIndex(db, documents);
+    d->db = db;
+    readOrigins();
+}
+
+FullTextIndex::FullTextIndex(std::unique_ptr<Data> data) : d(std::move(data))
+{
+    readOrigins();
+}
+
+void FullTextIndex::readOrigins()
+{
+    const QString origins = QString::fromStdString(d->db.get_metadata(kOriginsKey));
+    d->origins = origins.split(kDataSeparator, Qt::SkipEmptyParts);
+}
+
+std::unique_ptr<FullTextIndex> FullTextIndex::open(const QString &path)
+{
+    try {
+        auto data = std::make_unique<Data>();
+        data->db = Xapian::Database(QFile::encodeName(path).toStdString(), Xapian::DB_OPEN);
+        if (data->db.get_doccount() == 0) {
+            return nullptr;
+        }
+        return std::unique_ptr<FullTextIndex>(new FullTextIndex(std::move(data)));
+    } catch (const Xapian::Error &) {
+        return nullptr; // missing or damaged: the caller indexes the built-in documents
     }
 }
 
@@ -130,7 +170,7 @@ std::unique_ptr<FullTextIndex> FullTextIndex::fromCatalogue(const Catalogue &cat
 
 int FullTextIndex::size() const
 {
-    return int(d->entries.size());
+    return int(d->db.get_doccount());
 }
 
 QStringList FullTextIndex::origins() const
@@ -182,11 +222,37 @@ Xapian::Query FullTextIndex::Data::roots(const QString &text) const
     return Xapian::Query(Xapian::Query::OP_AND, words.begin(), words.end());
 }
 
-QList<SearchHit> FullTextIndex::search(const SearchRequest &request, int maxResults) const
+struct SearchResults::State {
+    Xapian::MSet mset;
+    Xapian::Stem stem;
+    bool words = false;
+    mutable QHash<int, QString> snippets;
+};
+
+QString SearchResults::snippet(int row) const
+{
+    if (!m_state || !m_state->words || row < 0 || row >= int(m_state->mset.size())) {
+        return {};
+    }
+    const auto cached = m_state->snippets.constFind(row);
+    if (cached != m_state->snippets.constEnd()) {
+        return *cached;
+    }
+    const Xapian::MSet &mset = m_state->mset;
+    const std::string body = mset[Xapian::doccount(row)].get_document().get_data();
+    const QString made = QString::fromStdString(
+        mset.snippet(body, 240, m_state->stem,
+                     Xapian::MSet::SNIPPET_BACKGROUND_MODEL | Xapian::MSet::SNIPPET_EXHAUSTIVE, "<b>", "</b>", "…"));
+    m_state->snippets.insert(row, made);
+    return made;
+}
+
+SearchResults FullTextIndex::search(const SearchRequest &request, int maxResults) const
 {
     const Xapian::Query filter = filterQuery(request);
+    const bool words = !request.text.trimmed().isEmpty();
     Xapian::Query query;
-    if (request.text.trimmed().isEmpty()) {
+    if (!words) {
         if (filter.empty()) {
             return {};
         }
@@ -208,21 +274,19 @@ QList<SearchHit> FullTextIndex::search(const SearchRequest &request, int maxResu
     Xapian::Enquire enquire(d->db);
     enquire.set_query(query);
     enquire.set_weighting_scheme(Xapian::BM25Weight());
-    const Xapian::MSet mset = enquire.get_mset(0, Xapian::doccount(std::max(maxResults, 0)));
-    QList<SearchHit> hits;
-    hits.reserve(int(mset.size()));
+    SearchResults results;
+    results.m_state = std::make_shared<SearchResults::State>();
+    results.m_state->mset = enquire.get_mset(0, Xapian::doccount(std::max(maxResults, 0)));
+    results.m_state->stem = d->stem;
+    results.m_state->words = words;
+    const Xapian::MSet &mset = results.m_state->mset;
+    results.hits.reserve(int(mset.size()));
     for (auto it = mset.begin(); it != mset.end(); ++it) {
-        const Data::Entry &e = d->entries[*it - 1];
-        SearchHit h{e.name, e.female, e.meaning, {}};
-        if (!request.text.trimmed().isEmpty()) {
-            h.snippet = QString::fromStdString(mset.snippet(e.body, 200, d->stem,
-                                                            Xapian::MSet::SNIPPET_BACKGROUND_MODEL |
-                                                                Xapian::MSet::SNIPPET_EXHAUSTIVE,
-                                                            "<b>", "</b>", "…"));
-        }
-        hits << h;
+        const Xapian::Document doc = it.get_document();
+        results.hits.append({QString::fromStdString(doc.get_value(kNameSlot)), doc.get_value(kGenderSlot) == "f",
+                             QString::fromStdString(doc.get_value(kMeaningSlot))});
     }
-    return hits;
+    return results;
 }
 
 QString originTitle(const QString &abbreviation)

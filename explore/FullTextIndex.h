@@ -8,6 +8,10 @@
 #include <QString>
 #include <memory>
 
+namespace Xapian {
+class WritableDatabase;
+}
+
 namespace vornel {
 class Catalogue;
 }
@@ -27,7 +31,21 @@ struct SearchHit {
     QString name;
     bool female = false;
     QString meaning;
-    QString snippet; // HTML: the text escaped, matched words in <b></b>
+};
+
+// The hits of one search, best first. Snippets are made when asked for, so a
+// search costs only what the visible rows need.
+class SearchResults {
+public:
+    QList<SearchHit> hits;
+    // HTML: a part of the document, escaped, with the matched words in <b></b>;
+    // empty for a search without words.
+    QString snippet(int row) const;
+
+private:
+    friend class FullTextIndex;
+    struct State;
+    std::shared_ptr<State> m_state;
 };
 
 class FullTextIndex {
@@ -37,6 +55,9 @@ public:
     explicit FullTextIndex(const QList<DocumentFields> &documents);
     // Indexes the documents of every name of the catalogue.
     static std::unique_ptr<FullTextIndex> fromCatalogue(const Catalogue &catalogue);
+    // The index file the build stages beside the program; nullptr when it is
+    // missing, damaged or empty.
+    static std::unique_ptr<FullTextIndex> open(const QString &path);
     ~FullTextIndex();
     FullTextIndex(const FullTextIndex &) = delete;
     FullTextIndex &operator=(const FullTextIndex &) = delete;
@@ -45,14 +66,21 @@ public:
     // Best first. An empty text with a filter lists every name the filter lets
     // through in document order; an empty text without one finds nothing. A
     // query the parser cannot read is searched as plain words.
-    QList<SearchHit> search(const SearchRequest &request, int maxResults = 200) const;
+    SearchResults search(const SearchRequest &request, int maxResults = 200) const;
     // Origin abbreviations in use, the most frequent first.
     QStringList origins() const;
 
-private:
     struct Data;
+
+private:
+    explicit FullTextIndex(std::unique_ptr<Data> data);
+    void readOrigins();
     std::unique_ptr<Data> d;
 };
+
+// Adds the documents to a Xapian database: the build writes the staged index
+// file with it, and FullTextIndex builds its in-memory index with it.
+void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &documents);
 
 // A reader's name for an origin abbreviation ("греч." -> "греческое"); the
 // abbreviation itself when there is none.

@@ -13,6 +13,7 @@
 #include "platform/Guard.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,18 @@ namespace vornel::explore {
 namespace {
 
 constexpr int kHintPanel = 2;
+
+QString &indexPathOverride()
+{
+    static QString path;
+    return path;
+}
+
+QString searchIndexPath()
+{
+    const QString &set = indexPathOverride();
+    return set.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/search.idx") : set;
+}
 
 // Owns the data and the windows; they are top-level windows of their own, so
 // the main window can come to the front over them.
@@ -63,7 +76,11 @@ public:
     void openSearch()
     {
         if (!m_search) {
-            m_index = FullTextIndex::fromCatalogue(m_form->catalogue());
+            m_index = FullTextIndex::open(searchIndexPath());
+            if (!m_index) {
+                // Without the staged file the search still works, built from the documents inside.
+                m_index = FullTextIndex::fromCatalogue(m_form->catalogue());
+            }
             m_search = prepare(new NameSearchWindow(*m_index, selector()));
         }
         showInFront(m_search);
@@ -183,6 +200,11 @@ void installExploreCommands(TForm1 *form)
     popupSearch->setObjectName(QStringLiteral("ExploreSearchPopup"));
     QObject::connect(popupSearch, &QAction::triggered, form, [search] { TForm1::clickMenuItem(search); });
     form->PopupMenu2->addAction(popupSearch);
+}
+
+void setSearchIndexPath(const QString &path)
+{
+    indexPathOverride() = path;
 }
 
 QAction *exploreCommand(TForm1 *form, const char *objectName)

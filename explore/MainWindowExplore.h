@@ -13,6 +13,9 @@ namespace vornel::explore {
 // and status hints. The windows are made when first opened.
 void installExploreCommands(TForm1 *form);
 
+// Where the search window reads its index; empty for search.idx beside the program.
+void setSearchIndexPath(const QString &path);
+
 // The command and its window, once opened ("NameSearchWindow",
 // "NameDayCalendar", "NameChooser"); nullptr before.
 QAction *exploreCommand(TForm1 *form, const char *objectName);

@@ -20,14 +20,17 @@
 namespace vornel::explore {
 namespace {
 
-constexpr int kHtmlRole = Qt::UserRole + 1;
 constexpr int kNameRole = Qt::UserRole;
+// Rows show a heading line and two lines of the snippet.
+constexpr int kRowLines = 3;
 
 // Draws a result as rich text: the name in bold, gender, meaning, and the
-// snippet with the matched words marked.
+// snippet with the matched words marked. Rows have one height, so only the
+// rows in view are drawn and ask for their snippets.
 class ResultDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using Html = std::function<QString(int row)>;
+    ResultDelegate(Html html, QObject *parent) : QStyledItemDelegate(parent), m_html(std::move(html)) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -36,8 +39,12 @@ public:
         opt.text.clear();
         opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         QTextDocument doc;
-        setUp(doc, index, opt.rect.width());
+        doc.setDefaultFont(opt.font);
+        doc.setDocumentMargin(3);
+        doc.setHtml(m_html(index.row()));
+        doc.setTextWidth(opt.rect.width());
         painter->save();
+        painter->setClipRect(opt.rect);
         painter->translate(opt.rect.topLeft());
         QAbstractTextDocumentLayout::PaintContext ctx;
         ctx.palette = opt.palette;
@@ -48,32 +55,20 @@ public:
         painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        QTextDocument doc;
-        const int width = option.widget ? option.widget->width() - 24 : 400;
-        setUp(doc, index, width);
-        return {width, int(doc.size().height())};
+        return {option.rect.width(), kRowLines * option.fontMetrics.lineSpacing() + 8};
     }
 
 private:
-    static void setUp(QTextDocument &doc, const QModelIndex &index, int width)
-    {
-        doc.setDocumentMargin(4);
-        doc.setHtml(index.data(kHtmlRole).toString());
-        doc.setTextWidth(width);
-    }
+    Html m_html;
 };
 
-QString resultHtml(const SearchHit &hit)
+QString headingHtml(const SearchHit &hit)
 {
-    QString html = QStringLiteral("<b>") + hit.name.toHtmlEscaped() + QStringLiteral("</b> — ") +
-                   (hit.female ? QStringLiteral("женское") : QStringLiteral("мужское")) + QStringLiteral(", ") +
-                   hit.meaning.toHtmlEscaped();
-    if (!hit.snippet.isEmpty()) {
-        html += QStringLiteral("<br><small>") + hit.snippet + QStringLiteral("</small>");
-    }
-    return html;
+    return QStringLiteral("<b>") + hit.name.toHtmlEscaped() + QStringLiteral("</b> — ") +
+           (hit.female ? QStringLiteral("женское") : QStringLiteral("мужское")) + QStringLiteral(", ") +
+           hit.meaning.toHtmlEscaped();
 }
 
 QString plainText(const SearchHit &hit)
@@ -136,11 +131,9 @@ NameSearchWindow::NameSearchWindow(const FullTextIndex &index, SelectName select
     m_results = new QListWidget;
     m_results->setObjectName(QStringLiteral("Results"));
     m_results->setAccessibleName(QStringLiteral("Найденные имена"));
-    m_results->setItemDelegate(new ResultDelegate(m_results));
-    m_results->setWordWrap(true);
-    m_results->setUniformItemSizes(false);
+    m_results->setItemDelegate(new ResultDelegate([this](int row) { return rowHtml(row); }, m_results));
+    m_results->setUniformItemSizes(true);
     m_results->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_results->setResizeMode(QListView::Adjust);
 
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("Summary"));
@@ -199,12 +192,12 @@ void NameSearchWindow::runSearch()
     request.gender = GenderFilter(m_gender->currentData().toInt());
     request.origin = m_origin->currentData().toString();
     request.onlyWithNameDays = m_nameDays->isChecked();
-    const QList<SearchHit> hits = m_index.search(request);
+    m_found = m_index.search(request);
+    const QList<SearchHit> &hits = m_found.hits;
     m_results->clear();
     for (const SearchHit &hit : hits) {
         auto *item = new QListWidgetItem(plainText(hit), m_results);
         item->setData(kNameRole, hit.name);
-        item->setData(kHtmlRole, resultHtml(hit));
     }
     if (!hits.isEmpty()) {
         m_results->setCurrentRow(0);
@@ -216,6 +209,19 @@ void NameSearchWindow::runSearch()
                                         : QStringLiteral("Найдено: %1. Enter или двойной щелчок открывает имя в "
                                                          "списке.")
                                               .arg(namesCount(int(hits.size()))));
+}
+
+QString NameSearchWindow::rowHtml(int row) const
+{
+    if (row < 0 || row >= m_found.hits.size()) {
+        return {};
+    }
+    QString html = headingHtml(m_found.hits[row]);
+    const QString snippet = m_found.snippet(row);
+    if (!snippet.isEmpty()) {
+        html += QStringLiteral("<br><small>") + snippet + QStringLiteral("</small>");
+    }
+    return html;
 }
 
 void NameSearchWindow::choose(QListWidgetItem *item)

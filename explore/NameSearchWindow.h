@@ -30,6 +30,8 @@ public:
     QLabel *summary() const { return m_summary; }
     // Names of the shown results, best first.
     QStringList resultNames() const;
+    // What a result row shows: heading and snippet, as HTML.
+    QString rowHtml(int row) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,6 +42,7 @@ private:
 
     const FullTextIndex &m_index;
     SelectName m_select;
+    SearchResults m_found;
     QLineEdit *m_query = nullptr;
     QComboBox *m_gender = nullptr;
     QComboBox *m_origin = nullptr;

@@ -34,8 +34,11 @@ protected:
     TForm1 form1;
     TForm5 *form5 = new TForm5(&form1);
 
+    void TearDown() override { setSearchIndexPath({}); }
+
     void SetUp() override
     {
+        setSearchIndexPath(QStringLiteral(VORNEL_SEARCH_INDEX));
         SecondaryWindows windows;
         windows.form5 = form5;
         form1.setSecondaryWindows(windows);

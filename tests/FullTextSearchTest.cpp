@@ -3,22 +3,30 @@
 #include "explore/NameDays.h"
 #include "tests/TestSupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 using namespace vornel::explore;
 
 namespace {
 
+// The index file the build stages beside the program.
 const FullTextIndex &builtInIndex()
 {
-    static const std::unique_ptr<FullTextIndex> index = FullTextIndex::fromCatalogue(testing_support::builtInCatalogue());
+    static const std::unique_ptr<FullTextIndex> index = FullTextIndex::open(QStringLiteral(VORNEL_SEARCH_INDEX));
+    if (!index) {
+        ADD_FAILURE() << "no index at " VORNEL_SEARCH_INDEX;
+        std::abort();
+    }
     return *index;
 }
 
-QStringList namesOf(const QList<SearchHit> &hits, int first = 1000)
+QStringList namesOf(const SearchResults &results, int first = 1000)
 {
     QStringList names;
-    for (const SearchHit &h : hits.mid(0, first)) {
+    for (const SearchHit &h : results.hits.mid(0, first)) {
         names << h.name;
     }
     return names;
@@ -59,7 +67,7 @@ TEST(FullTextSearch, queriesFindTheirNamesFirst)
         {"several words", query(QStringLiteral("Невский победитель шведов")), {QStringLiteral("Александр")}},
     };
     for (const Case &c : cases) {
-        const QList<SearchHit> hits = builtInIndex().search(c.request);
+        const SearchResults hits = builtInIndex().search(c.request);
         const QStringList first = namesOf(hits, c.within ? c.within : int(c.first.size()));
         for (const QString &name : c.first) {
             EXPECT_TRUE(first.contains(name)) << c.what << ": " << namesOf(hits, 5).join(u',').toStdString();
@@ -84,9 +92,9 @@ TEST(FullTextSearch, filtersLimitTheResults)
 
     SearchRequest scandinavian;
     scandinavian.origin = QStringLiteral("сканд.");
-    const QList<SearchHit> norse = index.search(scandinavian);
-    ASSERT_FALSE(norse.isEmpty());
-    for (const SearchHit &h : norse) {
+    const SearchResults norse = index.search(scandinavian);
+    ASSERT_FALSE(norse.hits.isEmpty());
+    for (const SearchHit &h : norse.hits) {
         EXPECT_TRUE(h.meaning.contains(QStringLiteral("сканд."))) << h.name.toStdString();
     }
 
@@ -103,19 +111,46 @@ TEST(FullTextSearch, filtersLimitTheResults)
 
 TEST(FullTextSearch, snippetMarksTheMatchedWords)
 {
-    const QList<SearchHit> hits = builtInIndex().search(query(QStringLiteral("Нюра")));
-    ASSERT_FALSE(hits.isEmpty());
-    EXPECT_TRUE(hits[0].snippet.contains(QStringLiteral("<b>Нюра</b>"))) << hits[0].snippet.toStdString();
+    const SearchResults hits = builtInIndex().search(query(QStringLiteral("Нюра")));
+    ASSERT_FALSE(hits.hits.isEmpty());
+    EXPECT_TRUE(hits.snippet(0).contains(QStringLiteral("<b>Нюра</b>"))) << hits.snippet(0).toStdString();
+    EXPECT_EQ(hits.snippet(0), hits.snippet(0));
+    EXPECT_TRUE(hits.snippet(int(hits.hits.size())).isEmpty());
+    SearchRequest filterOnly;
+    filterOnly.gender = GenderFilter::Male;
+    EXPECT_TRUE(builtInIndex().search(filterOnly).snippet(0).isEmpty()); // nothing to mark
+}
+
+TEST(FullTextSearch, inMemoryIndexAnswersAsTheStagedFile)
+{
+    const std::unique_ptr<FullTextIndex> memory = FullTextIndex::fromCatalogue(testing_support::builtInCatalogue());
+    EXPECT_EQ(memory->size(), builtInIndex().size());
+    EXPECT_EQ(memory->origins(), builtInIndex().origins());
+    for (const QString &q : {QStringLiteral("Шура"), QStringLiteral("победы"), QStringLiteral("\"умирающего лебедя\"")}) {
+        EXPECT_EQ(namesOf(memory->search(query(q)), 10), namesOf(builtInIndex().search(query(q)), 10))
+            << q.toStdString();
+    }
+}
+
+TEST(FullTextSearch, missingOrDamagedIndexFileIsNoIndex)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(FullTextIndex::open(dir.filePath(QStringLiteral("none.idx"))), nullptr);
+    QFile damaged(dir.filePath(QStringLiteral("damaged.idx")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    EXPECT_EQ(FullTextIndex::open(damaged.fileName()), nullptr);
 }
 
 TEST(FullTextSearch, emptyOrBrokenQueries)
 {
     const FullTextIndex &index = builtInIndex();
-    EXPECT_TRUE(index.search({}).isEmpty());
-    EXPECT_TRUE(index.search(query(QStringLiteral("   "))).isEmpty());
-    EXPECT_TRUE(index.search(query(QStringLiteral("щщщщщщ"))).isEmpty());
+    EXPECT_TRUE(index.search({}).hits.isEmpty());
+    EXPECT_TRUE(index.search(query(QStringLiteral("   "))).hits.isEmpty());
+    EXPECT_TRUE(index.search(query(QStringLiteral("щщщщщщ"))).hits.isEmpty());
     // An unbalanced quote or a lone operator is no error.
-    EXPECT_FALSE(index.search(query(QStringLiteral("\"защитник людей"))).isEmpty());
+    EXPECT_FALSE(index.search(query(QStringLiteral("\"защитник людей"))).hits.isEmpty());
     EXPECT_NO_THROW(index.search(query(QStringLiteral("- + \" ( ) *"))));
     // Ё and Е are one letter to the search.
     EXPECT_EQ(namesOf(index.search(query(QStringLiteral("Семен"))), 1), QStringList{QStringLiteral("Семён")});
