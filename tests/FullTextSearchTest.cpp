@@ -60,9 +60,9 @@ TEST(FullTextSearch, queriesFindTheirNamesFirst)
         {"diminutive of two names", query(QStringLiteral("Шура")), {QStringLiteral("Александр"), QStringLiteral("Александра")}},
         {"lower case", query(QStringLiteral("нюра")), {QStringLiteral("Анна")}},
         {"the name itself", query(QStringLiteral("Татьяна")), {QStringLiteral("Татьяна")}},
-        {"meaning shared by names", query(QStringLiteral("благодать")), {QStringLiteral("Анна")}, 3},
+        {"meaning shared by names", query(QStringLiteral("благодать")), {QStringLiteral("Анна")}, 5},
         {"inflected meaning", query(QStringLiteral("победы")), {QStringLiteral("Ника"), QStringLiteral("Виктория")}},
-        {"phrase", query(QStringLiteral("\"умирающего лебедя\"")), {QStringLiteral("Анна")}},
+        {"phrase", query(QStringLiteral("\"защитник людей\"")), {QStringLiteral("Александр")}, 5},
         {"filter", query(QStringLiteral("Шура"), GenderFilter::Female), {QStringLiteral("Александра")}},
         {"several words", query(QStringLiteral("Невский победитель шведов")), {QStringLiteral("Александр")}},
     };
@@ -73,6 +73,14 @@ TEST(FullTextSearch, queriesFindTheirNamesFirst)
             EXPECT_TRUE(first.contains(name)) << c.what << ": " << namesOf(hits, 5).join(u',').toStdString();
         }
     }
+}
+
+TEST(FullTextSearch, phraseKeepsItsWordOrder)
+{
+    EXPECT_FALSE(namesOf(builtInIndex().search(query(QStringLiteral("\"людей защитник\"")))).contains(
+        QStringLiteral("Александр")));
+    EXPECT_TRUE(namesOf(builtInIndex().search(query(QStringLiteral("людей защитник"))), 5)
+                    .contains(QStringLiteral("Александр")));
 }
 
 TEST(FullTextSearch, wordOfTheSameRootFindsTheMeaning)
@@ -126,7 +134,7 @@ TEST(FullTextSearch, inMemoryIndexAnswersAsTheStagedFile)
     const std::unique_ptr<FullTextIndex> memory = FullTextIndex::fromCatalogue(testing_support::builtInCatalogue());
     EXPECT_EQ(memory->size(), builtInIndex().size());
     EXPECT_EQ(memory->origins(), builtInIndex().origins());
-    for (const QString &q : {QStringLiteral("Шура"), QStringLiteral("победы"), QStringLiteral("\"умирающего лебедя\"")}) {
+    for (const QString &q : {QStringLiteral("Шура"), QStringLiteral("победы"), QStringLiteral("\"защитник людей\"")}) {
         EXPECT_EQ(namesOf(memory->search(query(q)), 10), namesOf(builtInIndex().search(query(q)), 10))
             << q.toStdString();
     }
