@@ -13,7 +13,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStatusBar>
 
 namespace {
@@ -83,14 +84,9 @@ TLetterBox::TLetterBox(const QFont &textFont, const QString &programDir, QWidget
         m_panels.append(panel);
     }
 
-    HelpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    HelpKey->setContext(Qt::WindowShortcut);
-    HelpKey->setEnabled(false);
-
     connect(BitBtn1, &QPushButton::clicked, this, platform::guardedSlot(this, &TLetterBox::BitBtn1Click));
     connect(BitBtn2, &QPushButton::clicked, this, platform::guardedSlot(this, &TLetterBox::BitBtn2Click));
     connect(Button1, &QPushButton::clicked, this, platform::guardedSlot(this, &TLetterBox::Button1Click));
-    connect(HelpKey, &QShortcut::activated, Button1, &QPushButton::click);
 
     FormCreate(textFont);
 }
@@ -127,9 +123,14 @@ void TLetterBox::FormCreate(const QFont &textFont)
     }
 }
 
+// F1 is claimed before any shortcut sees it, so the main window's F1 never
+// competes with it; the key then arrives here as a key press.
 void TLetterBox::FormShow()
 {
-    HelpKey->setEnabled(true);
+    if (!m_helpKeyRegistered) {
+        qApp->installEventFilter(this);
+        m_helpKeyRegistered = true;
+    }
 }
 
 void TLetterBox::Button1Click()
@@ -180,7 +181,8 @@ void TLetterBox::FormClose()
     for (QPushButton *b : std::as_const(LetterButtons)) {
         b->setEnabled(false);
     }
-    HelpKey->setEnabled(false);
+    qApp->removeEventFilter(this);
+    m_helpKeyRegistered = false;
 }
 
 void TLetterBox::showEvent(QShowEvent *event)
@@ -210,6 +212,17 @@ void TLetterBox::mousePressEvent(QMouseEvent *event)
 // pressed button), so the panel decides the hint.
 bool TLetterBox::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_helpKeyRegistered && isVisible() &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::Key_F1)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+                Button1->click();
+            }
+            return true;
+        }
+    }
     if (watched == Panel2) {
         if (event->type() == QEvent::MouseMove) {
             const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();

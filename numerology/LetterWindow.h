@@ -10,7 +10,6 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QShortcut;
 class QStatusBar;
 
 // The letter-analysis window: enables the letters of the name in its caption
@@ -30,7 +29,6 @@ public:
     QPushButton *Button1 = nullptr;     // Справка
     QPlainTextEdit *Memo1 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
-    QShortcut *HelpKey = nullptr; // F1 while the window is shown
 
     void FormCreate(const QFont &textFont);
     void FormShow();
@@ -40,6 +38,8 @@ public:
     void LetterButtonClick(QPushButton *button);
 
     QString statusPanel(int index) const;
+    // F1 belongs to the window from its showing to its closing, wherever the focus is.
+    bool helpKeyRegistered() const { return m_helpKeyRegistered; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,4 +52,5 @@ private:
     QList<QLabel *> m_panels;
     vornel::LetterLibrary m_library;
     bool m_shownOnce = false;
+    bool m_helpKeyRegistered = false;
 };

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QUrl>
 
 namespace platform {
@@ -42,8 +44,28 @@ void showMessage(QWidget *parent, const QString &text, const QString &caption, M
         g_message({parent, text, caption, icon});
         return;
     }
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, parent);
-    box.exec();
+    createMessageBox({parent, text, caption, icon})->exec();
+}
+
+std::unique_ptr<QMessageBox> createMessageBox(const MessageRequest &request)
+{
+    // Texts break their lines with CR LF; the box shows each line once, unwrapped when it fits.
+    QString text = request.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    auto box = std::make_unique<QMessageBox>(toQt(request.icon), request.caption, text, QMessageBox::Ok, request.parent);
+    box->setTextFormat(Qt::PlainText);
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        int longest = 0;
+        for (const QString &line : text.split(u'\n')) {
+            longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+        }
+        const QScreen *screen = request.parent ? request.parent->screen() : QGuiApplication::primaryScreen();
+        const int limit = screen ? screen->availableGeometry().width() * 3 / 4 : 800;
+        // The box's own rule wraps at about 500 pixels, which tears two long lines into four ragged ones.
+        label->setMinimumWidth(std::min(longest + 2, limit));
+    }
+    return box;
 }
 
 QString applicationTitle()

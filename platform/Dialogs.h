@@ -4,9 +4,11 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 class QWidget;
 class QDialog;
+class QMessageBox;
 
 // Seams for everything that waits on the user or leaves the program: message
 // boxes, the standard error box, modal showing and the shell. Tests replace
@@ -28,6 +30,9 @@ using ShellHandler = std::function<bool(const QString &target)>;
 
 // A message box with one OK button.
 void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon);
+
+// The box showMessage shows: CR LF breaks a line, and a line that fits the screen is not wrapped.
+std::unique_ptr<QMessageBox> createMessageBox(const MessageRequest &request);
 
 // The application's title, used as the caption of the standard error box.
 QString applicationTitle();

@@ -6,17 +6,21 @@
 #include "tests/TestSupport.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
-#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using testing_support::MessageRecorder;
 
@@ -35,8 +39,11 @@ private:
     QString m_previous;
 };
 
-// Packs texts, named by their letters, into a bundle with rcc.
-bool packBundle(const QString &dir, const QList<std::pair<QString, QByteArray>> &texts)
+const QString kAlphabet = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+
+// Packs texts, named by their letters, into dir/letters.dll with rcc.
+bool packBundle(const QString &dir, const QList<std::pair<QString, QByteArray>> &texts,
+                const QStringList &rccOptions = {QStringLiteral("--no-compress")})
 {
     QString qrc = QStringLiteral("<RCC><qresource prefix=\"/\">");
     int n = 0;
@@ -54,10 +61,61 @@ bool packBundle(const QString &dir, const QList<std::pair<QString, QByteArray>> 
         return false;
     }
     list.close();
-    return QProcess::execute(QStringLiteral(VORNEL_RCC),
-                             {QStringLiteral("--binary"), list.fileName(), QStringLiteral("-o"),
-                              dir + QStringLiteral("/letters.dll")}) == 0;
+    return QProcess::execute(QStringLiteral(VORNEL_RCC), QStringList{QStringLiteral("--binary")} + rccOptions +
+                                                             QStringList{list.fileName(), QStringLiteral("-o"),
+                                                                         dir + QStringLiteral("/letters.dll")}) == 0;
 }
+
+// Every letter with a text of its own; a letter in `replaced` gets that text, or none when it is null.
+QList<std::pair<QString, QByteArray>> alphabetTexts(const QHash<QString, QByteArray> &replaced = {})
+{
+    QList<std::pair<QString, QByteArray>> texts;
+    for (const QChar ch : kAlphabet) {
+        const QString letter(ch);
+        const QByteArray text = replaced.value(letter, cp1251::encode(QString(QStringLiteral("Буква ") + letter + u'.')));
+        if (!text.isNull()) {
+            texts.append({letter, text});
+        }
+    }
+    return texts;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+quint32 word(const QByteArray &b, qsizetype at)
+{
+    return quint32(quint8(b[at])) << 24 | quint32(quint8(b[at + 1])) << 16 | quint32(quint8(b[at + 2])) << 8 |
+           quint8(b[at + 3]);
+}
+
+void putWord(QByteArray &b, qsizetype at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i) {
+        b[at + i] = char(value >> (24 - 8 * i));
+    }
+}
+
+// Where the fields of a bundle made by rcc (format 3) lie: the header's
+// offsets, the 22-byte tree nodes (the root first) and their fields.
+struct BundleLayout {
+    explicit BundleLayout(const QByteArray &b)
+        : tree(word(b, 8)), data(word(b, 12)), names(word(b, 16)), first(word(b, tree + 10))
+    {
+    }
+    qsizetype node(int i) const { return tree + 22 * (first + i); } // the i-th entry under the root
+    qsizetype tree, data, names, first;
+};
 
 class LetterBox : public ::testing::Test {
 protected:
@@ -162,7 +220,7 @@ TEST_F(LetterBox, closingResetsTheWindow)
     analyse(QStringLiteral("Анна"));
     QTest::mouseClick(letter(QStringLiteral("Н")), Qt::LeftButton);
     EXPECT_FALSE(box->Memo1->toPlainText().isEmpty());
-    EXPECT_TRUE(box->HelpKey->isEnabled());
+    EXPECT_TRUE(box->helpKeyRegistered());
 
     QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
     EXPECT_FALSE(box->isVisible());
@@ -171,7 +229,7 @@ TEST_F(LetterBox, closingResetsTheWindow)
     EXPECT_TRUE(box->statusPanel(0).isEmpty());
     EXPECT_TRUE(box->BitBtn1->isEnabled());
     EXPECT_EQ(box->BitBtn2->text(), QStringLiteral("Отмена"));
-    EXPECT_FALSE(box->HelpKey->isEnabled()); // F1 is released
+    EXPECT_FALSE(box->helpKeyRegistered()); // F1 is released
 
     openFor(QStringLiteral("Анна"));
     EXPECT_TRUE(enabledLetters().isEmpty());
@@ -230,7 +288,8 @@ TEST_F(LetterBox, bundleBesideTheProgramHoldsADifferentTextForEveryLetter)
 
 TEST_F(LetterBox, theCurrentDirectoryIsSearchedAfterTheProgramFolder)
 {
-    ASSERT_TRUE(packBundle(otherDir.path(), {{QStringLiteral("А"), cp1251::encode(u"first\r\nsecond\rthird\nfourth")}}));
+    ASSERT_TRUE(packBundle(otherDir.path(),
+                           alphabetTexts({{QStringLiteral("А"), cp1251::encode(u"first\r\nsecond\rthird\nfourth")}})));
     create();
     analyse(QStringLiteral("Ада"));
     QTest::mouseClick(letter(QStringLiteral("А")), Qt::LeftButton);
@@ -260,19 +319,131 @@ TEST_F(LetterBox, missingOrDamagedBundleShowsTheMessageAndKeepsTheMemo)
     }
 }
 
-TEST_F(LetterBox, bundleWithoutTheLetterReportsAnErrorAndKeepsTheMemo)
+TEST_F(LetterBox, aBundleDamagedInsideIsADamagedLibrary)
 {
-    ASSERT_TRUE(packBundle(programDir.path(), {{QStringLiteral("А"), QByteArray("a text")}}));
+    const QString path = programDir.filePath(QStringLiteral("letters.dll"));
+    ASSERT_TRUE(packBundle(programDir.path(), alphabetTexts()));
+    const QByteArray sound = readAll(path);
+    ASSERT_TRUE(vornel::readLetterBundle(sound).has_value());
+    const BundleLayout at(sound);
+    ASSERT_EQ(word(sound, at.tree + 6), 33u); // the root holds the 33 letters
+
+    // Every way of cutting the bundle short.
+    for (qsizetype size = 0; size < sound.size(); ++size) {
+        EXPECT_FALSE(vornel::readLetterBundle(sound.first(size)).has_value()) << size;
+    }
+
+    struct Damage {
+        const char *what;
+        std::function<void(QByteArray &)> apply;
+    };
+    const quint32 far = 0xFFFFFFF0u;
+    const Damage damages[] = {
+        {"cut short", [](QByteArray &b) { b.chop(7); }},
+        {"tree beyond the end", [&](QByteArray &b) { putWord(b, 8, quint32(b.size())); }},
+        {"data beyond the end", [&](QByteArray &b) { putWord(b, 12, far); }},
+        {"names beyond the end", [&](QByteArray &b) { putWord(b, 16, far); }},
+        {"unknown format", [](QByteArray &b) { putWord(b, 4, 9); }},
+        {"root is no folder", [&](QByteArray &b) { b[at.tree + 5] = 0; }},
+        {"too many entries", [&](QByteArray &b) { putWord(b, at.tree + 6, 40000); }},
+        {"entries beyond the tree", [&](QByteArray &b) { putWord(b, at.tree + 10, far); }},
+        {"a name beyond the end", [&](QByteArray &b) { putWord(b, at.node(5), far); }},
+        {"a name longer than the bundle", [&](QByteArray &b) { b[at.names + word(b, at.node(0)) + 0] = char(0x7F); }},
+        {"a text beyond the end", [&](QByteArray &b) { putWord(b, at.node(7) + 10, far); }},
+        {"a text's size beyond the end", [&](QByteArray &b) { putWord(b, at.data + word(b, at.node(3) + 10), far); }},
+        {"a plain text marked compressed", [&](QByteArray &b) { b[at.node(2) + 5] = 0x01; }},
+        {"a text marked zstd", [&](QByteArray &b) { b[at.node(2) + 5] = 0x04; }},
+        {"a letter turned into a folder", [&](QByteArray &b) { b[at.node(4) + 5] = 0x02; }},
+    };
+    for (const Damage &d : damages) {
+        SCOPED_TRACE(d.what);
+        QByteArray bytes = sound;
+        d.apply(bytes);
+        ASSERT_NE(bytes, sound);
+        EXPECT_FALSE(vornel::readLetterBundle(bytes).has_value());
+    }
+
+    // Through the window: the damaged-library message, never a crash or "not found".
+    for (const Damage &d : {damages[0], damages[10], damages[11]}) {
+        SCOPED_TRACE(d.what);
+        QByteArray bytes = sound;
+        d.apply(bytes);
+        writeAll(path, bytes);
+        create();
+        analyse(QStringLiteral("Анна"));
+        MessageRecorder messages;
+        QTest::mouseClick(letter(QStringLiteral("А")), Qt::LeftButton);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text, kMissingText);
+        EXPECT_TRUE(box->Memo1->toPlainText().isEmpty());
+        box->close();
+    }
+}
+
+TEST_F(LetterBox, aBundleWithoutEveryLetterAsTextIsADamagedLibrary)
+{
+    const struct {
+        const char *what;
+        QHash<QString, QByteArray> replaced;
+    } cases[] = {
+        {"a letter missing", {{QStringLiteral("Я"), QByteArray()}}},
+        {"a text with a byte the code page lacks", {{QStringLiteral("Б"), QByteArray("ab\x98")}}},
+        {"a text with a NUL", {{QStringLiteral("Б"), QByteArray("ab\0c", 4)}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(packBundle(programDir.path(), alphabetTexts(c.replaced)));
+        EXPECT_FALSE(vornel::readLetterBundle(readAll(programDir.filePath(QStringLiteral("letters.dll")))));
+        create();
+        analyse(QStringLiteral("Анна"));
+        MessageRecorder messages;
+        QTest::mouseClick(letter(QStringLiteral("А")), Qt::LeftButton);
+        ASSERT_EQ(messages.messages().size(), 1);
+        EXPECT_EQ(messages.messages()[0].text, kMissingText);
+        box->close();
+    }
+}
+
+TEST_F(LetterBox, compressedTextsAndOtherEntriesAreRead)
+{
+    // zlib-compressed texts, and an entry that is no letter beside them.
+    const QByteArray longText = cp1251::encode(QString(400, u'ы'));
+    auto texts = alphabetTexts({{QStringLiteral("Ы"), longText}});
+    texts.append({QStringLiteral("readme"), QByteArray("not a letter")});
+    ASSERT_TRUE(packBundle(programDir.path(), texts,
+                           {QStringLiteral("--compress-algo"), QStringLiteral("zlib"), QStringLiteral("--threshold"),
+                            QStringLiteral("0")}));
+    const QByteArray bytes = readAll(programDir.filePath(QStringLiteral("letters.dll")));
+    ASSERT_FALSE(bytes.contains(longText)); // the long text is stored compressed
+    const auto read = vornel::readLetterBundle(bytes);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->size(), 33);
+    EXPECT_EQ(read->value(0xDB), longText); // Ы
+    EXPECT_EQ(read->value(0xC0), cp1251::encode(QStringLiteral("Буква А.")));
+
+    // A compressed text whose stream is damaged.
+    QByteArray damaged = bytes;
+    const qsizetype stream = damaged.indexOf(QByteArray::fromHex("00000190789c")); // its size, then zlib
+    ASSERT_GT(stream, 0);
+    damaged[stream + 8] = char(damaged[stream + 8] ^ 0x55);
+    EXPECT_FALSE(vornel::readLetterBundle(damaged).has_value());
+}
+
+TEST_F(LetterBox, theLibraryMessageShowsItsTwoLinesUnbroken)
+{
     create();
-    analyse(QStringLiteral("Анна"));
-    QTest::mouseClick(letter(QStringLiteral("А")), Qt::LeftButton);
-    EXPECT_EQ(box->Memo1->toPlainText(), QStringLiteral("a text"));
-    MessageRecorder messages;
-    QTest::mouseClick(letter(QStringLiteral("Н")), Qt::LeftButton);
-    ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Resource Н not found."));
-    EXPECT_EQ(messages.messages()[0].icon, platform::MessageIcon::Error);
-    EXPECT_EQ(box->Memo1->toPlainText(), QStringLiteral("a text"));
+    const auto messageBox = platform::createMessageBox({box.get(), kMissingText, platform::applicationTitle(),
+                                                        platform::MessageIcon::None});
+    messageBox->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messageBox.get()));
+    const auto *label = messageBox->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->text().contains(u'\r'));
+    const QFontMetrics metrics = label->fontMetrics();
+    EXPECT_LT(label->height(), 3 * metrics.lineSpacing()); // two lines, neither wrapped
+    EXPECT_GE(label->width(), metrics.horizontalAdvance(
+                                  QStringLiteral("Для продолжения необходима библиотека letters.dll! На данный момент")));
+    EXPECT_LE(messageBox->frameGeometry().width(), messageBox->screen()->availableGeometry().width());
 }
 
 TEST_F(LetterBox, helpWithoutTheHelpFileReportsIt)
@@ -281,7 +452,7 @@ TEST_F(LetterBox, helpWithoutTheHelpFileReportsIt)
     openFor(QStringLiteral("Анна"));
     MessageRecorder messages;
     QTest::mouseClick(box->Button1, Qt::LeftButton);
-    box->HelpKey->activated();
+    QTest::keyClick(box->Memo1, Qt::Key_F1);
     ASSERT_EQ(messages.messages().size(), 2);
     for (const auto &m : messages.messages()) {
         EXPECT_EQ(m.text, QStringLiteral("Справочный файл не найден!"));
