@@ -20,6 +20,10 @@
 #include <QTextBlock>
 #include <QToolBar>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 using vornel::CatalogueNode;
 
 namespace {
@@ -39,6 +43,12 @@ void setFieldColor(QLineEdit *field, const QColor &color)
         p.setColor(group, QPalette::Base, color);
     }
     field->setPalette(p);
+}
+
+// Empties the field for good: a refused text must not come back with Undo.
+void clearField(QLineEdit *field)
+{
+    field->setText(QString()); // unlike clear(), drops the undo history
 }
 
 // Clicks into the field, and the menu shortcuts that must win over the field's own keys.
@@ -61,8 +71,9 @@ public:
             }
             return false;
         }
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_selectionStart = m_field->hasSelectedText() ? m_field->selectionStart() : -1;
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            // The second press of a double-click: its release is no click of its own.
+            m_doubleClick = true;
             return false;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
@@ -70,13 +81,12 @@ public:
             if (mouse->button() != Qt::LeftButton) {
                 return false;
             }
-            // The field's own release handling first, then the click on top of it.
+            if (std::exchange(m_doubleClick, false)) {
+                return false;
+            }
+            // The field places the caret first, then the click acts on top of it.
             const bool inside = m_field->rect().contains(mouse->position().toPoint());
             static_cast<QObject *>(m_field)->event(event);
-            if (m_selectionStart >= 0 && !m_field->hasSelectedText()) {
-                // A click inside a selection drops it; leave the caret where it began.
-                m_field->setCursorPosition(m_selectionStart);
-            }
             if (inside) {
                 platform::guarded([this] { m_form->Edit1Click(); });
             }
@@ -88,7 +98,7 @@ public:
 private:
     TForm1 *m_form;
     QLineEdit *m_field;
-    int m_selectionStart = -1;
+    bool m_doubleClick = false;
 };
 
 // Line of the text view that holds a position, counting wrapped lines as the view shows them.
@@ -165,7 +175,19 @@ void TForm1::createSearchBar()
     ToolBar2->hide();
 
     connect(Button1, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm1::Button1Click));
-    connect(Edit1, &QLineEdit::textChanged, this, platform::guardedSlot(this, &TForm1::Edit1Change));
+    // A pasted or dropped text ends at its first line break before the rules see it.
+    auto fieldText = std::make_shared<QString>();
+    connect(Edit1, &QLineEdit::textChanged, this, [this, fieldText](const QString &text) {
+        qsizetype caret = 0;
+        const QString kept = vornel::cutInsertionAtLineBreak(*fieldText, text, &caret);
+        if (kept != text) {
+            Edit1->setText(kept); // a change of its own, which the rules see
+            Edit1->setCursorPosition(int(caret));
+            return;
+        }
+        *fieldText = text;
+        platform::guarded([this] { Edit1Change(); });
+    });
     connect(Edit1, &QLineEdit::returnPressed, this,
             [this] { platform::guarded([this] { Edit1KeyPress(QChar(13)); }); });
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
@@ -195,7 +217,7 @@ void TForm1::Edit1Change()
     const QString text = Edit1->text();
     switch (vornel::checkSearchInput(text)) {
     case vornel::SearchInputVerdict::Forbidden:
-        Edit1->clear(); // runs these rules again for the empty text
+        clearField(Edit1); // runs these rules again for the empty text
         platform::showMessage(this, QStringLiteral("Не следует пытаться вводить недопустимые символы в строку поиска"),
                               kCarefulCaption, platform::MessageIcon::Warning);
         return;
@@ -207,7 +229,7 @@ void TForm1::Edit1Change()
             platform::showMessage(this, QStringLiteral("Нету здесь таких длинных слов!"), kCarefulCaption,
                                   platform::MessageIcon::Information);
         }
-        Edit1->clear();
+        clearField(Edit1);
         return;
     case vornel::SearchInputVerdict::Accept:
         break;
@@ -240,7 +262,7 @@ void TForm1::RadioButton1Click()
         clickMenuItem(N6);
     }
     if (vornel::firstForbiddenSearchChar(Edit1->text()) >= 0) {
-        Edit1->clear();
+        clearField(Edit1);
     }
 }
 
@@ -295,9 +317,6 @@ void TForm1::searchName()
 void TForm1::searchWord()
 {
     const QString pattern = Edit1->text();
-    if (pattern.isEmpty()) {
-        return; // the empty-field check speaks for it
-    }
     QTextCursor cursor = RichEdit1->textCursor();
     const int lineBefore = visualLine(RichEdit1, cursor.selectionEnd());
     const qsizetype found = vornel::findText(RichEdit1->document()->toPlainText(), pattern, WordFindPos);
@@ -306,22 +325,29 @@ void TForm1::searchWord()
         cursor.setPosition(int(found));
         cursor.setPosition(int(found + pattern.size()), QTextCursor::KeepAnchor);
         RichEdit1->setTextCursor(cursor); // scrolls the caret into view
-        const int k = visualLine(RichEdit1, cursor.position()) - lineBefore;
+        const int foundLine = visualLine(RichEdit1, cursor.position());
+        const int k = foundLine - lineBefore;
         if (k > 0) {
+            // k lines further down, but never past the occurrence: it stays in view.
             QScrollBar *bar = RichEdit1->verticalScrollBar();
-            bar->setValue(bar->value() + k);
+            bar->setValue(std::min(bar->value() + k, std::max(bar->value(), foundLine)));
         }
         WordFindPos = int(vornel::nextFindStart(found, pattern.size()));
         return;
     }
     if (WordFindPos == 0) {
+        if (pattern.isEmpty()) {
+            return; // the empty-field check speaks for it
+        }
         platform::showMessage(this,
                               QStringLiteral("Слово \"") + pattern + QStringLiteral("\" не найдено в этом тексте!"),
                               kFinishedCaption, platform::MessageIcon::Information);
         return;
     }
-    platform::showMessage(this, QStringLiteral("Слово \"") + pattern + QStringLiteral("\" больше не найдено!"),
-                          kFinishedCaption, platform::MessageIcon::Warning);
+    if (!pattern.isEmpty()) { // an empty field gets the empty-field message instead
+        platform::showMessage(this, QStringLiteral("Слово \"") + pattern + QStringLiteral("\" больше не найдено!"),
+                              kFinishedCaption, platform::MessageIcon::Warning);
+    }
     RichEdit1->verticalScrollBar()->setValue(0);
     WordFindPos = 0;
 }

@@ -59,6 +59,43 @@ bool isWordSeparator(QChar ch)
     return inSet(WordSeparatorChars, ch);
 }
 
+namespace {
+
+bool isLineBreak(QChar ch)
+{
+    return ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator ||
+           ch == u'\v' || ch == u'\f' || ch == QChar(0x85);
+}
+
+} // namespace
+
+QString cutInsertionAtLineBreak(QStringView before, QStringView after, qsizetype *insertionEnd)
+{
+    // The insertion is what lies between the text the two have in common at
+    // either end; the common end may not overlap the common start.
+    qsizetype head = 0;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (head < shorter && before[head] == after[head]) {
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    const QStringView inserted = after.sliced(head, after.size() - head - tail);
+    qsizetype keep = 0;
+    while (keep < inserted.size() && !isLineBreak(inserted[keep])) {
+        ++keep;
+    }
+    if (insertionEnd) {
+        *insertionEnd = head + keep;
+    }
+    QString result = after.first(head).toString();
+    result += inserted.first(keep);
+    result += after.last(tail);
+    return result;
+}
+
 bool isSearchableSelection(QStringView text)
 {
     if (text.size() >= kSearchableSelectionLimit) {

@@ -33,6 +33,13 @@ bool isWordSeparator(QChar ch);
 // Shorter than the limit and free of separators.
 bool isSearchableSelection(QStringView text);
 
+// The field is one line: of a text that came in with line breaks (a paste, a
+// drop) only what stands before its first break is kept. before is the field's
+// text before the change, after the text with the insertion; the result is
+// after with the inserted part cut at its first line or paragraph break, and
+// *insertionEnd is set to where the kept insertion ends.
+QString cutInsertionAtLineBreak(QStringView before, QStringView after, qsizetype *insertionEnd = nullptr);
+
 // First character upper case, the rest lower case, by the Windows-1251 rules;
 // characters without case or outside the code page stay.
 QString normaliseName(QStringView text);

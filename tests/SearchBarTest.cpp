@@ -1,6 +1,8 @@
 // Tests of the search bar and the name search.
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
+#include "numerology/NameNumberWindow.h"
+#include "tests/NumerologySupport.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using platform::MessageIcon;
@@ -244,19 +247,120 @@ TEST_F(SearchBar, foundNameGetsTheFocusAndRowsAboveIt)
     EXPECT_EQ(f.TreeView1->visualItemRect(item).top() / rowHeight, rows);
 }
 
-TEST_F(SearchBar, clicksIntoTheFieldAlternateSelectAllAndDeselect)
+TEST_F(SearchBar, clicksIntoTheFieldAlternateSelectAllAndPlacingTheCaret)
 {
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     f.N15Click();
-    f.Edit1->setText(QStringLiteral("Анна"));
-    QTest::mouseClick(f.Edit1, Qt::LeftButton, {}, QPoint(60, 12));
-    EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("Анна"));
-    QTest::mouseClick(f.Edit1, Qt::LeftButton, {}, QPoint(60, 12));
+    f.Edit1->setText(QStringLiteral("Александра"));
+    const QPoint inside(f.Edit1->width() / 4, 12);
+    const int caret = f.Edit1->cursorPositionAt(inside);
+    ASSERT_GT(caret, 0);
+    ASSERT_LT(caret, f.Edit1->text().size());
+
+    QTest::mouseClick(f.Edit1, Qt::LeftButton, {}, inside);
+    EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("Александра"));
+    // The click after select-all drops the selection and leaves the caret where it landed.
+    QTest::mouseClick(f.Edit1, Qt::LeftButton, {}, inside);
     EXPECT_FALSE(f.Edit1->hasSelectedText());
-    EXPECT_EQ(f.Edit1->cursorPosition(), 0);
-    QTest::mouseClick(f.Edit1, Qt::LeftButton, {}, QPoint(60, 12));
-    EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("Анна"));
+    EXPECT_EQ(f.Edit1->cursorPosition(), caret);
+    QTest::mouseClick(f.Edit1, Qt::LeftButton, {}, inside);
+    EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("Александра"));
+}
+
+TEST_F(SearchBar, aDoubleClickIsOneClickAndSelectsTheWord)
+{
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.N15Click();
+    f.Edit1->setText(QStringLiteral("Александра"));
+    ASSERT_FALSE(f.EditSelectAllToggle);
+    // Through the window, as the platform delivers it: press, release, press, double-click, release.
+    QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, f.Edit1->mapTo(&f, QPoint(20, 12)));
+    EXPECT_TRUE(f.EditSelectAllToggle); // the click handler ran once
+    EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("Александра"));
+}
+
+TEST_F(SearchBar, aPastedTextEndsAtItsFirstLineBreak)
+{
+    struct Case {
+        QString field;
+        int caret;
+        QString pasted, result;
+        int caretAfter;
+    };
+    const Case cases[] = {
+        {{}, 0, QStringLiteral("Анна\nЖенское"), QStringLiteral("Анна"), 4},
+        {{}, 0, QStringLiteral("Анна\r\nЖенское"), QStringLiteral("Анна"), 4},
+        {{}, 0, QStringLiteral("Анна\rЖенское"), QStringLiteral("Анна"), 4},
+        {{}, 0, QStringLiteral("Анна") + QChar(QChar::ParagraphSeparator) + QStringLiteral("Ж"), QStringLiteral("Анна"), 4},
+        {{}, 0, QStringLiteral("\nАнна"), {}, 0},
+        {QStringLiteral("Оксана"), 2, QStringLiteral("Анна\nЖ"), QStringLiteral("ОкАннасана"), 6},
+        {QStringLiteral("Ок"), 2, QStringLiteral("сана\n"), QStringLiteral("Оксана"), 6},
+    };
+    for (const Case &c : cases) {
+        rec.clear();
+        f.Edit1->setText(c.field);
+        f.Edit1->setCursorPosition(c.caret);
+        QApplication::clipboard()->setText(c.pasted);
+        f.Edit1->paste();
+        EXPECT_EQ(f.Edit1->text(), c.result) << c.pasted.toStdString();
+        EXPECT_EQ(f.Edit1->cursorPosition(), c.caretAfter) << c.pasted.toStdString();
+        EXPECT_TRUE(rec.messages().isEmpty());
+    }
+    // The keyboard's paste takes the same way.
+    f.Edit1->clear();
+    QApplication::clipboard()->setText(QStringLiteral("Ольга\nОльга"));
+    QTest::keyClick(f.Edit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("Ольга"));
+    EXPECT_EQ(fieldColor(), kGreen);
+}
+
+TEST_F(SearchBar, undoDoesNotBringARefusedTextBack)
+{
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.N15Click();
+    for (const QString &last : {QStringLiteral("q"), QStringLiteral("ж")}) {
+        rec.clear();
+        f.Edit1->clear();
+        type(f.Edit1, last == QStringLiteral("q") ? QStringLiteral("Ан") : QString(34, u'ж'));
+        type(f.Edit1, last);
+        ASSERT_TRUE(f.Edit1->text().isEmpty());
+        ASSERT_EQ(rec.messages().size(), 1);
+        QTest::keyClick(f.Edit1, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(f.Edit1->text().isEmpty()) << f.Edit1->text().toStdString();
+        EXPECT_EQ(rec.messages().size(), 1);
+    }
+}
+
+TEST_F(SearchBar, theFieldIsClearedBeforeTheWarningAndAfterTheLengthMessage)
+{
+    // What the field holds while each message is on the screen.
+    QStringList heldWhileShown;
+    const platform::MessageHandler previous = platform::setMessageHandler(
+        [&](const platform::MessageRequest &) { heldWhileShown << f.Edit1->text(); });
+    f.Edit1->setText(QStringLiteral("Анq"));
+    f.Edit1->setText(QString(35, u'ж'));
+    platform::setMessageHandler(previous);
+    EXPECT_EQ(heldWhileShown, (QStringList{QString(), QString(35, u'ж')}));
+    EXPECT_TRUE(f.Edit1->text().isEmpty());
+}
+
+TEST_F(SearchBar, aFoundNameIsPassedToTheOpenNameNumberWindow)
+{
+    testing_support::LayoutOverride layout(testing_support::kRussianLayout);
+    auto *form5 = new TForm5(&f);
+    SecondaryWindows windows;
+    windows.form5 = form5;
+    f.setSecondaryWindows(windows);
+    f.selectNode(node(f.catalogue(), QStringLiteral("Анна")));
+    f.ToolButton21Click();
+    ASSERT_TRUE(form5->isVisible());
+    f.Edit1->setText(QStringLiteral("ольга"));
+    f.Button1->click();
+    EXPECT_EQ(form5->windowTitle(), QStringLiteral("Ольга"));
+    form5->close();
 }
 
 TEST_F(SearchBar, nameModeShowsTheCatalogueAgain)

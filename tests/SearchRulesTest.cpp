@@ -147,3 +147,28 @@ TEST(SearchRules, rowsAboveTheFoundNodeRoundHalfToEven)
         EXPECT_EQ(vornel::rowsAboveFoundNode(c.height), c.rows) << c.height;
     }
 }
+
+TEST(SearchRules, anInsertionIsCutAtItsFirstLineBreak)
+{
+    struct Case {
+        QString before, after, result;
+        qsizetype caret;
+    };
+    const QChar paragraph(QChar::ParagraphSeparator);
+    const Case cases[] = {
+        {{}, QStringLiteral("Анна\nЖенское"), QStringLiteral("Анна"), 4},
+        {{}, QStringLiteral("Анна\r\nЖ"), QStringLiteral("Анна"), 4},
+        {{}, QStringLiteral("Анна") + paragraph + QStringLiteral("Ж"), QStringLiteral("Анна"), 4},
+        {{}, QStringLiteral("\nАнна"), {}, 0},
+        {QStringLiteral("Оксана"), QStringLiteral("ОкАнна\nЖсана"), QStringLiteral("ОкАннасана"), 6},
+        // The common ends may not overlap: "аа" into "аа" at its end.
+        {QStringLiteral("аа"), QStringLiteral("аааа\nб"), QStringLiteral("аааа"), 4},
+        {QStringLiteral("Анна"), QStringLiteral("Ан"), QStringLiteral("Ан"), 2}, // a deletion stays as it is
+        {QStringLiteral("Ан"), QStringLiteral("Анна"), QStringLiteral("Анна"), 4},
+    };
+    for (const Case &c : cases) {
+        qsizetype caret = -1;
+        EXPECT_EQ(vornel::cutInsertionAtLineBreak(c.before, c.after, &caret), c.result) << c.after.toStdString();
+        EXPECT_EQ(caret, c.caret) << c.after.toStdString();
+    }
+}

@@ -146,14 +146,69 @@ TEST_F(SearchWord, endOfTheChainScrollsToTheTopAndAFoundWordShowsBelowTheCaretLi
     EXPECT_EQ(bar->value(), 0);
 }
 
-TEST_F(SearchWord, emptyFieldGivesOnlyTheEmptyFieldMessage)
+TEST_F(SearchWord, emptyFieldEndsTheChainWithOnlyTheEmptyFieldMessage)
 {
-    f.RichEdit1->setPlainText(QStringLiteral("многого"));
+    f.resize(730, 300);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QStringList lines(80, QStringLiteral("строка"));
+    lines.prepend(QStringLiteral("многого"));
+    lines << QStringLiteral("многого");
+    f.RichEdit1->setPlainText(lines.join(u'\n'));
     search(QStringLiteral("ого"));
+    search(QStringLiteral("ого"));
+    search(QStringLiteral("ого"));
+    ASSERT_GT(f.WordFindPos, 100);
+    QScrollBar *bar = f.RichEdit1->verticalScrollBar();
+    ASSERT_GT(bar->value(), 0);
+
     f.Edit1->clear();
     f.Button1->click();
     ASSERT_EQ(rec.messages().size(), 1);
     EXPECT_EQ(rec.messages()[0].text, QStringLiteral("Вам необходимо заполнить поле ввода!"));
+    EXPECT_EQ(f.WordFindPos, 0);
+    EXPECT_EQ(bar->value(), 0);
+    search(QStringLiteral("ого"));
+    EXPECT_EQ(selection(), (std::pair{2, 5})); // the chain starts again from the top
+}
+
+TEST_F(SearchWord, aFoundWordIsScrolledFurtherButStaysInView)
+{
+    f.resize(730, 600);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QStringList lines;
+    const QString letters = QStringLiteral("абвгдезиклмнопрстуфх"); // no "ж": it marks the ends
+    for (int i = 0; i < 200; ++i) {
+        lines << u'ж' + letters[i / 20] + letters[i % 20] + u'ж';
+    }
+    f.RichEdit1->setPlainText(lines.join(u'\n'));
+    QScrollBar *bar = f.RichEdit1->verticalScrollBar();
+    auto lineStart = [&](int line) { return int(f.RichEdit1->toPlainText().indexOf(lines[line])); };
+    auto occurrenceInView = [&] {
+        return f.RichEdit1->viewport()->rect().contains(f.RichEdit1->cursorRect());
+    };
+    struct Case {
+        int caretLine, foundLine, top; // top: the first shown line afterwards
+    };
+    const Case cases[] = {
+        {0, 3, 3},    // shown already: k = 3 lines down brings it to the top
+        {5, 8, 3},    // k = 3 from the caret's line
+        {0, 150, 150}, // far below: scrolled into view, then no further than its own line
+        {150, 150, 0}, // k = 0: only what showing the caret needs
+    };
+    for (const Case &c : cases) {
+        f.WordFindPos = 0;
+        bar->setValue(0);
+        select(lineStart(c.caretLine), lineStart(c.caretLine));
+        bar->setValue(0);
+        search(lines[c.foundLine]);
+        ASSERT_EQ(f.RichEdit1->textCursor().selectedText(), lines[c.foundLine]);
+        EXPECT_TRUE(occurrenceInView()) << c.foundLine;
+        if (c.caretLine != c.foundLine) {
+            EXPECT_EQ(bar->value(), c.top) << c.caretLine << " " << c.foundLine;
+        }
+    }
 }
 
 TEST_F(SearchWord, popUpChoiceFollowsTheSelection)
