@@ -101,9 +101,9 @@ TForm2::TForm2(QWidget *parent, QDate today) : QDialog(parent)
     Button2->setGeometry(95, 141, 121, 25);
     Button2->setDefault(true);
 
-    connect(Day, &QComboBox::currentIndexChanged, this, platform::guardedSlot(this, &TForm2::DayChange));
-    connect(Month, &QComboBox::currentIndexChanged, this, platform::guardedSlot(this, &TForm2::MonthChange));
-    connect(Year, &QComboBox::currentIndexChanged, this, platform::guardedSlot(this, &TForm2::YearChange));
+    connect(Day, &QComboBox::activated, this, platform::guardedSlot(this, &TForm2::DayChange));
+    connect(Month, &QComboBox::activated, this, platform::guardedSlot(this, &TForm2::MonthChange));
+    connect(Year, &QComboBox::activated, this, platform::guardedSlot(this, &TForm2::YearChange));
     connect(Button1, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Button1Click));
     connect(Button2, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Button2Click));
     connect(Help1, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Help1Click));

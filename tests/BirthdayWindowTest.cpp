@@ -20,9 +20,9 @@ protected:
 
     void choose(int day, const QString &month, int year)
     {
-        form.Day->setCurrentText(QString::number(day));
-        form.Month->setCurrentText(month);
-        form.Year->setCurrentText(QString::number(year));
+        testing_support::chooseItem(form.Day, QString::number(day));
+        testing_support::chooseItem(form.Month, month);
+        testing_support::chooseItem(form.Year, QString::number(year));
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(Form2, equalsIsEnabledOnlyOnceAllThreeAreChosenInAnyOrder)
         QComboBox *lists[] = {fresh.Day, fresh.Month, fresh.Year};
         for (int step = 0; step < 3; ++step) {
             EXPECT_FALSE(fresh.Button1->isEnabled()) << step;
-            lists[order[step]]->setCurrentIndex(3);
+            testing_support::chooseItem(lists[order[step]], 3);
         }
         EXPECT_TRUE(fresh.Button1->isEnabled());
     }
@@ -152,7 +152,7 @@ TEST_F(Form2, followingTheSelectionKeepsTheDateAndEmptiesTheSentence)
     EXPECT_FALSE(form.Button1->isEnabled());
 
     // A list choice enables "=" again, which then uses the group's letter.
-    form.Day->setCurrentIndex(0);
+    testing_support::chooseItem(form.Day, 0);
     EXPECT_TRUE(form.Button1->isEnabled());
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Число имени (1) меньше числа дня рождения"));
@@ -164,7 +164,29 @@ TEST_F(Form2, followingTheSelectionKeepsTheDateAndEmptiesTheSentence)
 
 TEST_F(Form2, aNameDoesNotEnableEqualsBeforeTheDateIsComplete)
 {
-    form.Day->setCurrentIndex(0);
+    testing_support::chooseItem(form.Day, 0);
     form.followSelection(QStringLiteral("Ада"), true);
+    EXPECT_FALSE(form.Button1->isEnabled());
+}
+
+TEST_F(Form2, choosingTheChosenItemAgainEnablesEquals)
+{
+    form.setWindowTitle(QStringLiteral("Анна"));
+    choose(2, QStringLiteral("Январь"), 2000);
+    for (QComboBox *list : {form.Day, form.Month, form.Year}) {
+        form.followSelection(QStringLiteral("А"), false);
+        ASSERT_FALSE(form.Button1->isEnabled());
+        const int chosen = list->currentIndex();
+        testing_support::chooseItem(list, chosen);
+        EXPECT_EQ(list->currentIndex(), chosen);
+        EXPECT_TRUE(form.Button1->isEnabled()) << list->objectName().toStdString();
+    }
+}
+
+TEST_F(Form2, settingAListFromCodeIsNoChoice)
+{
+    form.Day->setCurrentIndex(0);
+    form.Month->setCurrentIndex(0);
+    form.Year->setCurrentIndex(0);
     EXPECT_FALSE(form.Button1->isEnabled());
 }

@@ -1,13 +1,19 @@
 // Tests of the help file, its topics and the help viewer.
 #include "app/MainWindow.h"
+#include "numerology/BirthdayWindow.h"
+#include "numerology/LetterWindow.h"
+#include "numerology/NameNumberWindow.h"
 #include "platform/Cp1251.h"
 #include "shell/ChmFile.h"
 #include "shell/HelpViewer.h"
 #include "shell/Sitemap.h"
 #include "shell/HelpTopics.h"
+#include "tests/NumerologySupport.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -298,6 +304,95 @@ TEST_F(HelpTest, mainWindowHelpCommandsAskForTheirTargets)
     help::setViewerHandler(previous);
     EXPECT_EQ(targets, (QStringList{QStringLiteral("help.chm"), QStringLiteral("help.chm::/article.htm"),
                                     QStringLiteral("help.chm")}));
+}
+
+TEST_F(HelpTest, everyCallerAsksForItsTargetAndShowsItsFailureBoxes)
+{
+    testing_support::LayoutOverride layout(testing_support::kRussianLayout);
+    TForm1 f;
+    auto *form5 = new TForm5(&f);
+    auto *form2 = new TForm2(&f);
+    auto *letterBox = new TLetterBox(f.RichEdit1->font(), QString(), &f);
+    // Presses a key as the user does, in the active window.
+    auto press = [](QWidget *window, QKeyCombination key) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, key.key(), key.keyboardModifiers());
+    };
+    struct Case {
+        const char *caller;
+        std::function<void()> act;
+        QWidget *owner;
+        QString target;
+        QString failureCaption; // of the "cannot open" box; a target without "::/" has no boxes
+        MessageIcon failureIcon;
+    };
+    const QString help = QStringLiteral("Справка");
+    const Case cases[] = {
+        {"main window Ctrl+F1", [&] { press(&f, Qt::CTRL | Qt::Key_F1); }, &f,
+         QStringLiteral("help.chm::/article.htm"), help, MessageIcon::Warning},
+        {"main window F1", [&] { press(&f, QKeyCombination(Qt::Key_F1)); }, &f, QStringLiteral("help.chm"), {}, {}},
+        {"number panel", [&] { f.ToolButton10->trigger(); }, &f, QStringLiteral("help.chm::/digit.htm"), help,
+         MessageIcon::Information},
+        {"name number window", [&] { QTest::mouseClick(form5->Help, Qt::LeftButton); }, form5,
+         QStringLiteral("help.chm::/digit.htm"), help, MessageIcon::Warning},
+        {"birthday window, birthday", [&] { QTest::mouseClick(form2->Help1, Qt::LeftButton); }, form2,
+         QStringLiteral("help.chm::/birthday.htm"), help, MessageIcon::Warning},
+        {"birthday window, name", [&] { QTest::mouseClick(form2->Help2, Qt::LeftButton); }, form2,
+         QStringLiteral("help.chm::/num.htm"), QString(), MessageIcon::Warning},
+        {"letter window button", [&] { QTest::mouseClick(letterBox->Button1, Qt::LeftButton); }, letterBox,
+         QStringLiteral("help.chm::/analiz.htm"), help, MessageIcon::Warning},
+        {"letter window F1", [&] { press(letterBox, Qt::Key_F1); }, letterBox,
+         QStringLiteral("help.chm::/analiz.htm"), help, MessageIcon::Warning},
+        {"articles menu item", [&] { f.N23->trigger(); }, &f, QStringLiteral("help.chm::/article.htm"), help,
+         MessageIcon::Warning},
+        {"general help menu item", [&] { f.N26->trigger(); }, &f, QStringLiteral("help.chm"), {}, {}},
+        {"main toolbar", [&] { f.ToolButton11->trigger(); }, &f, QStringLiteral("help.chm"), {}, {}},
+    };
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caller);
+        const bool topic = c.target.contains(QStringLiteral("::/"));
+        for (const int stage : {0, 1, 2}) { // no file; the viewer shows it; the viewer fails
+            SCOPED_TRACE(stage);
+            QFile::remove(QStringLiteral("help.chm"));
+            if (stage > 0) {
+                putHelp("present");
+            }
+            QStringList targets;
+            const help::ViewerHandler previous =
+                help::setViewerHandler([&](QWidget *owner, const QString &target) {
+                    EXPECT_EQ(owner ? owner->window() : nullptr, c.owner);
+                    targets << target;
+                    return stage == 1;
+                });
+            MessageRecorder messages;
+            c.act();
+            help::setViewerHandler(previous);
+            for (QWidget *w : {static_cast<QWidget *>(letterBox), static_cast<QWidget *>(form2),
+                               static_cast<QWidget *>(form5), static_cast<QWidget *>(&f)}) {
+                w->hide();
+            }
+
+            if (!topic) { // handed to the viewer whatever happens, and never a box
+                EXPECT_EQ(targets, QStringList{c.target});
+                EXPECT_TRUE(messages.messages().isEmpty());
+                continue;
+            }
+            EXPECT_EQ(targets, stage == 0 ? QStringList() : QStringList{c.target});
+            if (stage == 1) {
+                EXPECT_TRUE(messages.messages().isEmpty());
+                continue;
+            }
+            ASSERT_EQ(messages.messages().size(), 1);
+            const platform::MessageRequest &m = messages.messages()[0];
+            EXPECT_EQ(m.text, stage == 0 ? NotFound : CannotOpen);
+            EXPECT_EQ(m.caption, stage == 0 ? help : c.failureCaption);
+            EXPECT_EQ(m.icon, stage == 0 ? MessageIcon::Information : c.failureIcon);
+            EXPECT_EQ(m.parent ? m.parent->window() : nullptr, c.owner);
+        }
+    }
 }
 
 TEST(HelpFile, linksAndContentsOfTheBuiltFileLeadToExistingPages)

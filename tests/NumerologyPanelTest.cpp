@@ -136,9 +136,9 @@ TEST_F(NumberPanel, anOpenBirthdayWindowKeepsTheDateAndEmptiesTheSentence)
 {
     click(QStringLiteral("Анна"));
     form1.ToolButton24Click();
-    form2->Day->setCurrentIndex(14);
-    form2->Month->setCurrentIndex(2);
-    form2->Year->setCurrentText(QStringLiteral("1990"));
+    testing_support::chooseItem(form2->Day, 14);
+    testing_support::chooseItem(form2->Month, 2);
+    testing_support::chooseItem(form2->Year, QStringLiteral("1990"));
     QTest::mouseClick(form2->Button1, Qt::LeftButton);
     ASSERT_EQ(form2->Chislo->text(), QStringLiteral("1"));
 

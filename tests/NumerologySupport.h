@@ -3,7 +3,10 @@
 
 #include "platform/Desktop.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QString>
+#include <QTest>
 
 namespace testing_support {
 
@@ -21,6 +24,20 @@ public:
 private:
     platform::LayoutNameHandler m_previous;
 };
+
+// Chooses an item of a drop-down list as a user does: opens the list, moves to
+// the item and presses Enter. Choosing the chosen item again counts as a choice.
+inline void chooseItem(QComboBox *list, int index)
+{
+    list->showPopup();
+    list->view()->setCurrentIndex(list->model()->index(index, list->modelColumn()));
+    QTest::keyClick(list->view(), Qt::Key_Return);
+}
+
+inline void chooseItem(QComboBox *list, const QString &text)
+{
+    chooseItem(list, list->findText(text));
+}
 
 inline const QString kRussianLayout = QStringLiteral("00000419");
 inline const QString kUsLayout = QStringLiteral("00000409");
