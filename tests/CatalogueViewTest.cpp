@@ -198,23 +198,36 @@ TEST_F(CatalogueView, treeLinesAndArrowsStandOutOnTheDarkGround)
 {
     const vornel::CatalogueNode *b = female(u"Б");
     form.selectNode(b);
-    const auto count = [this](QTreeWidgetItem *i, const QColor &colour) {
-        const QRect r = view->visualItemRect(i);
-        const QImage shot = view->viewport()->grab().toImage().copy(0, r.top(), r.left(), r.height());
+    const QImage shot = view->viewport()->grab().toImage();
+    // Pixels of a colour in a rectangle of the viewport.
+    const auto count = [&shot](const QRect &r, const QColor &colour) {
         int n = 0;
-        for (int y = 0; y < shot.height(); ++y) {
-            for (int x = 0; x < shot.width(); ++x) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
                 n += QColor(shot.pixel(x, y)) == colour;
             }
         }
         return n;
     };
-    // The arrows of the open group and of a closed one, the lines beside a name.
-    EXPECT_GT(count(item(b), view->arrowColour()), 8);
-    EXPECT_GT(count(item(female(u"В")), view->arrowColour()), 8);
-    EXPECT_GT(count(item(b)->child(0), view->lineColour()), 6);
-    const auto lightness = [](const QColor &c) { return c.lightness(); };
+    const int indent = view->indentation();
+    const auto column = [&](QTreeWidgetItem *i, int level) {
+        const QRect r = view->visualItemRect(i);
+        return QRect(r.left() - (level + 1) * indent, r.top(), indent, r.height());
+    };
+    // The arrows of the open group and of a closed one.
+    EXPECT_GT(count(column(item(b), 0), view->arrowColour()), 8);
+    EXPECT_GT(count(column(item(female(u"В")), 0), view->arrowColour()), 8);
+    // Beside a name: its own line down and across, and its root's line going on to "Мужские".
+    QTreeWidgetItem *name = item(b)->child(0);
+    const QRect own = column(name, 0);
+    const QRect across(own.center().x() + 1, own.center().y(), indent / 2 - 1, 1);
+    const QRect down(own.center().x(), own.top(), 1, own.height());
+    EXPECT_GE(count(across, view->lineColour()), 2);
+    EXPECT_GE(count(down, view->lineColour()), 6);
+    const QRect root = column(name, 2);
+    EXPECT_GE(count(QRect(root.center().x(), root.top(), 1, root.height()), view->lineColour()), 6);
+
     const QColor ground = view->palette().color(QPalette::Base);
-    EXPECT_GT(lightness(view->arrowColour()) - lightness(ground), 100);
-    EXPECT_GT(lightness(view->lineColour()) - lightness(ground), 40);
+    EXPECT_GT(view->arrowColour().lightness() - ground.lightness(), 100);
+    EXPECT_GT(view->lineColour().lightness() - ground.lightness(), 40);
 }
