@@ -22,17 +22,6 @@ namespace {
 
 const QString kRussianLayout = QStringLiteral("00000419");
 
-// The text view's font as the settings file gives it; these are the values
-// when the file gives none.
-struct TextViewFont {
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-    int pointSize = 10;
-    QColor colour = Qt::white;
-};
-
 // A pop-up item shows its shortcut after a tab; the caption changes, the reminder stays.
 void setCaption(QAction *item, const QString &caption)
 {
@@ -159,9 +148,9 @@ void TForm1::FormCreate()
     // 5. Whatever the layout.
     ToolButton23->setToolTip(QStringLiteral("Посетить домашнюю страницу\n\rи проверить обновления"));
 
-    // 6. Settings file: applied here when it exists and says so; it fills
-    //    textViewFont and ends by restoring the last selected node.
-    TextViewFont textViewFont;
+    // 6. Settings file: applied here when it exists and says so; it gives the
+    //    text view font's values and ends by restoring the last selected node.
+    const TextViewFontSettings textViewFont = SettingsStep();
 
     // 7. The letter texts come from a library in the current folder. Without
     //    it the button leaves the panel; the button keeps its enabled state,
@@ -189,10 +178,10 @@ void TForm1::FormCreate()
 
     // 10. Style, size, colour of the text.
     QFont font = RichEdit1->font();
-    font.setBold(textViewFont.bold);
-    font.setItalic(textViewFont.italic);
-    font.setUnderline(textViewFont.underline);
-    font.setStrikeOut(textViewFont.strikeOut);
+    font.setBold(textViewFont.style & 1);
+    font.setItalic(textViewFont.style & 2);
+    font.setUnderline(textViewFont.style & 4);
+    font.setStrikeOut(textViewFont.style & 8);
     font.setPointSize(textViewFont.pointSize);
     RichEdit1->setFont(font);
     setTextViewColors(textViewFont.colour, textViewBackground());

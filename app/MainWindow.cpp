@@ -60,7 +60,10 @@ QMargins frameMargins(const QWidget *window)
 
 TForm1::TForm1(QWidget *parent) : TForm1(vornel::Catalogue(), parent) {}
 
-TForm1::TForm1(vornel::Catalogue catalogue, QWidget *parent) : QMainWindow(parent), m_catalogue(std::move(catalogue))
+TForm1::TForm1(vornel::Catalogue catalogue, QWidget *parent) : TForm1(std::move(catalogue), QString(), parent) {}
+
+TForm1::TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *parent)
+    : QMainWindow(parent), m_catalogue(std::move(catalogue)), m_settingsFile(std::move(settingsFile))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kCaption);
@@ -73,7 +76,10 @@ TForm1::TForm1(vornel::Catalogue catalogue, QWidget *parent) : QMainWindow(paren
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    platform::guarded([this] { FormDestroy(); });
+}
 
 void TForm1::createComponents()
 {

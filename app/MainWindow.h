@@ -43,6 +43,8 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     // With another catalogue than the built-in one (tests).
     explicit TForm1(vornel::Catalogue catalogue, QWidget *parent = nullptr);
+    // With the settings file decided at start; an empty path: no settings file.
+    TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *parent = nullptr);
     ~TForm1() override;
 
     void setSecondaryWindows(const SecondaryWindows &windows) { m_windows = windows; }
@@ -212,6 +214,30 @@ public:
     int pictureSet() const { return m_pictureSet; }
     void setPictureSet(int set);
 
+    // ---- Settings file (settings/MainWindowSettings.cpp) ----
+    // The text view font's style bits (1 bold, 2 italic, 4 underline, 8 strike-out), size and colour.
+    struct TextViewFontSettings {
+        int style = 0;
+        int pointSize = 10;
+        QColor colour = Qt::white;
+    };
+    const QString &settingsFile() const { return m_settingsFile; }
+    // FormCreate step 6: applies the settings file; the text view font's values it read, or the design's.
+    TextViewFontSettings SettingsStep();
+    // Writes every setting of the main window; runs when the window is destroyed.
+    void FormDestroy();
+    // Catalogue view: width (kept between 150 and 250), font size and colour.
+    int catalogueWidth() const;
+    void setCatalogueWidth(int width);
+    int catalogueFontSize() const;
+    void setCatalogueFontSize(int points);
+    QColor catalogueFontColor() const;
+    void setCatalogueFontColor(const QColor &color);
+    // Captions under the main toolbar's pictures, and the width of its buttons.
+    bool toolBarCaptions() const;
+    void setToolBarCaptions(bool shown);
+    void setToolBarButtonWidth(int width);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -231,4 +257,5 @@ private:
     QList<QLabel *> m_statusPanels;
     int m_pictureSet = 0;
     bool m_shownOnce = false;
+    QString m_settingsFile; // vornel.ini, decided at start; empty in tests that need none
 };

@@ -11,6 +11,8 @@
 #include "shell/AboutBox.h"
 #include "shell/ProgramPicture.h"
 #include "shell/StatisticsWindow.h"
+#include "settings/SettingsDialog.h"
+#include "settings/SettingsFile.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -33,10 +35,13 @@ int main(int argc, char *argv[])
     ProgramBody::DeleteStaleFiles(QCoreApplication::applicationDirPath());
     platform::registerFontSubstitutes();
 
+    // Where the settings live is decided once, so reading and writing agree.
+    const QString settingsFile = settings::settingsLocation(QCoreApplication::applicationDirPath());
+
     // The windows, created once in this order; closing the first ends the program.
-    TForm1 form1; // 1. main window
+    TForm1 form1(vornel::Catalogue(), settingsFile); // 1. main window
     SecondaryWindows windows;
-    // 2. TForm3 (settings dialog)
+    windows.form3 = new TForm3(&form1, settingsFile); // 2. settings dialog
     windows.form4 = new TForm4(&form1); // 3. statistics window
     windows.form5 = new TForm5(&form1); // 4. name-number window, owned by the main window
     windows.aboutBox = new TAboutBox(&form1); // 5. About box

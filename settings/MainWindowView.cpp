@@ -118,8 +118,6 @@ void TForm1::N14Click()
     }
 }
 
-void TForm1::N27Click() {}
-
 // Any button starts a drag; Qt keeps the pointer with the splitter until the
 // button is released, so the drag follows it outside the 3 pixels too.
 void TForm1::Panel2MouseDown(Qt::MouseButton)

@@ -1,0 +1,68 @@
+// A profile (INI) file in Windows-1251 with CR LF, read and written in memory.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// A profile file as the settings use it: sections in square brackets, then
+// "key=value" lines. Names are found in any letter case; values are trimmed
+// and lose one pair of enclosing quotes. Writes change the file in memory,
+// keeping every byte the program does not own; save() then replaces the file
+// in one step, so a failure leaves the old file as it was.
+class Profile {
+public:
+    // Reads the file at path now; a missing or unreadable file reads as empty.
+    explicit Profile(QString path);
+
+    const QString &path() const { return m_path; }
+    // Whether the file existed when it was read.
+    bool exists() const { return m_exists; }
+
+    // A value is Windows-1251 text; at most 2047 characters are taken.
+    QByteArray readText(QByteArrayView section, QByteArrayView key, QByteArrayView defaultValue) const;
+    // Decimal, or hexadecimal after "$", "0x" or "0X"; anything else gives the default.
+    int readInteger(QByteArrayView section, QByteArrayView key, int defaultValue) const;
+    // An integer: non-zero is on.
+    bool readSwitch(QByteArrayView section, QByteArrayView key, bool defaultValue) const;
+
+    // Replaces the key's value in place, or appends the key at the end of its
+    // section, or the section at the end of the file.
+    void writeText(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+    void writeInteger(QByteArrayView section, QByteArrayView key, int value);
+    void writeSwitch(QByteArrayView section, QByteArrayView key, bool value);
+
+    // The file's bytes as save() would write them.
+    QByteArray bytes() const;
+    // Writes the file whole through a temporary file in the same folder;
+    // throws vornel::Error "Unable to write to <path>" when that fails.
+    void save() const;
+
+    // The integer of a profile value, or nothing when it is none.
+    static std::optional<int> parseInteger(QByteArrayView text);
+
+private:
+    struct Line {
+        QByteArray text; // without its line end
+        QByteArray end;  // "\r\n", "\n" or empty for a last line without one
+    };
+    struct Position {
+        qsizetype line = -1;   // the key's line, or -1
+        qsizetype insert = -1; // where a new key of the section goes, or -1 without the section
+    };
+    Position find(QByteArrayView section, QByteArrayView key) const;
+
+    QString m_path;
+    bool m_exists = false;
+    QList<Line> m_lines;
+};
+
+// Where a program keeps its profile file: in the program's folder when the
+// user may write there, else in the user's configuration folder.
+QString profileLocation(const QString &programFolder, const QString &fileName);
+
+} // namespace platform

@@ -1,0 +1,76 @@
+// The settings dialog TForm3.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QShortcut;
+class QTabWidget;
+class TForm1;
+
+// The settings dialog: status hints, the saving switch, the catalogue's font
+// size, colour and picture set, and the main toolbar's items and captions.
+// Most controls act on the main window at once; "Сохранить" stores the
+// dialog's own switches and the picture set. Created once at start, right
+// after the main window; closing only hides it.
+class TForm3 : public QDialog {
+    Q_OBJECT
+
+public:
+    // settingsFile: vornel.ini as decided at start; empty: no settings file.
+    TForm3(TForm1 *mainWindow, QString settingsFile);
+
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr; // Общие
+    QWidget *TabSheet2 = nullptr; // Панель инструментов
+    QGroupBox *GroupBox1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr; // Сохранять настройки программы
+    QCheckBox *CheckBox2 = nullptr; // Подсказки в строке статуса
+    QCheckBox *CheckBox3 = nullptr; // Разрешить настройку дерева имен
+    QGroupBox *GroupBox3 = nullptr;
+    QLabel *lblColor = nullptr;
+    QLabel *TreeColor = nullptr; // the link "Изменить..."
+    QLabel *lblSize = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QLabel *lblOforma = nullptr;
+    QRadioButton *RadioButton1 = nullptr; // Серое
+    QRadioButton *RadioButton2 = nullptr; // Желтое
+    QRadioButton *RadioButton3 = nullptr; // Синее
+    QRadioButton *RadioButton4 = nullptr; // Зеленое
+    QListWidget *CheckListBox1 = nullptr;
+    QCheckBox *CheckBox4 = nullptr; // Показывать подписи к кнопкам
+    QPushButton *Button1 = nullptr; // Сохранить
+    QPushButton *Button2 = nullptr; // Выход
+    QShortcut *HelpKey = nullptr;   // F1
+
+    void FormCreate();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void ComboBox1Change();
+    void TreeColorClick();
+    void RadioButtonClick(int pictureSet);
+    void CheckListBox1ClickCheck();
+    void CheckBox4Click();
+    void Button1Click();
+    void Button2Click();
+    void HelpKeyPress();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createComponents();
+    void connectHandlers();
+    QRadioButton *pictureSetButton(int set) const;
+
+    TForm1 *m_main;
+    QString m_settingsFile;
+};
