@@ -343,7 +343,10 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     }
     m_shownOnce = true;
-    AdjustResolution::FitIntoArea(this, platform::availableArea(), frameMargins(this), contentWidth(this));
+    // A window started maximized or minimized keeps that state; a resize would end it.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        AdjustResolution::FitIntoArea(this, platform::availableArea(), frameMargins(this), contentWidth(this));
+    }
     // The catalogue, first in the tab order, takes the focus and selects its
     // first node when nothing was restored.
     if (!selectedNode() && !TreeView1->isHidden()) {
