@@ -60,7 +60,6 @@ void BM_SnippetsOfTenRows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SnippetsOfTenRows)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullTextQuery)->Unit(benchmark::kMicrosecond);
 
 // What the first opening of the search window adds: opening the staged index file.
 void BM_OpenIndexFile(benchmark::State &state)

@@ -242,7 +242,7 @@ QString SearchResults::snippet(int row) const
     const std::string body = mset[Xapian::doccount(row)].get_document().get_data();
     const QString made = QString::fromStdString(
         mset.snippet(body, 240, m_state->stem,
-                     Xapian::MSet::SNIPPET_BACKGROUND_MODEL | Xapian::MSet::SNIPPET_EXHAUSTIVE, "<b>", "</b>", "…"));
+                     Xapian::MSet::SNIPPET_EXHAUSTIVE, "<b>", "</b>", "…"));
     m_state->snippets.insert(row, made);
     return made;
 }

@@ -17,6 +17,8 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
 #include <memory>
 
 namespace vornel::explore {
@@ -127,8 +129,31 @@ private:
         return window;
     }
 
-    static void showInFront(QWidget *window)
+    // The first time over the middle of the main window, and never larger
+    // than the screen; afterwards where the user left it.
+    void placeOnce(QWidget *window)
     {
+        if (window->property("placed").toBool()) {
+            return;
+        }
+        window->setProperty("placed", true);
+        const QScreen *screen = m_form->screen();
+        if (!screen) {
+            return;
+        }
+        const QRect free = screen->availableGeometry();
+        constexpr int kFrame = 40; // room for the title bar and borders
+        window->resize(window->size().boundedTo(free.size() - QSize(kFrame, kFrame)));
+        QRect r(QPoint(), window->size() + QSize(0, kFrame / 2));
+        r.moveCenter(m_form->frameGeometry().center());
+        r.moveLeft(std::clamp(r.left(), free.left(), std::max(free.left(), free.right() - r.width())));
+        r.moveTop(std::clamp(r.top(), free.top(), std::max(free.top(), free.bottom() - r.height())));
+        window->move(r.topLeft());
+    }
+
+    void showInFront(QWidget *window)
+    {
+        placeOnce(window);
         window->show();
         window->raise();
         window->activateWindow();

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@ NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate>
     setObjectName(QStringLiteral("NameChooser"));
     setWindowTitle(QStringLiteral("Подбор имени"));
     setAccessibleName(windowTitle());
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close); // closing only hides
 
     m_birth = new QDateEdit(today);
     m_birth->setObjectName(QStringLiteral("BirthDate"));
@@ -102,7 +104,7 @@ void NameChooserWindow::refresh()
 {
     const QDate birth = m_birth->date();
     const int birthdayNumber = BirthdayNumber(birth.day(), birth.month(), birth.year());
-    m_number->setText(QStringLiteral("Число &имени равно числу дня рождения (%1)").arg(birthdayNumber));
+    m_number->setText(QStringLiteral("&Число имени равно числу дня рождения (%1)").arg(birthdayNumber));
 
     ChoiceRule rule;
     rule.nameDay = NameDayRule(m_rule->currentData().toInt());
@@ -118,6 +120,7 @@ void NameChooserWindow::refresh()
         auto *item = new QTreeWidgetItem(m_results, {c.name, days.join(QStringLiteral(", ")),
                                                      QString::number(c.number), c.reason});
         item->setTextAlignment(2, Qt::AlignCenter);
+        item->setToolTip(3, c.reason); // the column may be too narrow for it
     }
     if (!chosen.isEmpty()) {
         m_results->setCurrentItem(m_results->topLevelItem(0));

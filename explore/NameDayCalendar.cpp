@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QShortcut>
 #include <QTextCharFormat>
 
 namespace vornel::explore {
@@ -30,6 +31,7 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
     setObjectName(QStringLiteral("NameDayCalendar"));
     setWindowTitle(QStringLiteral("Календарь именин"));
     setAccessibleName(windowTitle());
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close); // closing only hides
 
     m_calendar = new QCalendarWidget;
     m_calendar->setObjectName(QStringLiteral("Calendar"));

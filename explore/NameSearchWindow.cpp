@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -102,6 +103,7 @@ NameSearchWindow::NameSearchWindow(const FullTextIndex &index, SelectName select
     setObjectName(QStringLiteral("NameSearchWindow"));
     setWindowTitle(QStringLiteral("Поиск по всем именам"));
     setAccessibleName(windowTitle());
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close); // closing only hides
 
     m_query = new QLineEdit;
     m_query->setObjectName(QStringLiteral("Query"));
@@ -124,7 +126,7 @@ NameSearchWindow::NameSearchWindow(const FullTextIndex &index, SelectName select
         m_origin->addItem(originTitle(o), o);
     }
 
-    m_nameDays = new QCheckBox(QStringLiteral("Только с &именинами"));
+    m_nameDays = new QCheckBox(QStringLiteral("Только &с именинами"));
     m_nameDays->setObjectName(QStringLiteral("OnlyNameDays"));
     m_nameDays->setAccessibleName(QStringLiteral("Только имена с именинами"));
 

@@ -9,6 +9,7 @@
 #include "tests/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,6 +221,21 @@ TEST(ExploreCalendar, dateWithoutNamesAndTheLeapDay)
     EXPECT_EQ(w.maleList()->item(0)->text(), QStringLiteral("Касьян (29 февраля)"));
     QTest::keyClick(w.maleList(), Qt::Key_Return);
     EXPECT_EQ(chosen, QStringList{QStringLiteral("Касьян")});
+}
+
+TEST_F(Explore, escapeHidesEachWindow)
+{
+    const std::pair<const char *, const char *> windows[] = {{"ExploreSearch", "NameSearchWindow"},
+                                                             {"ExploreCalendar", "NameDayCalendar"},
+                                                             {"ExploreChooser", "NameChooser"}};
+    for (const auto &[command, name] : windows) {
+        QWidget *w = open<QWidget>(command, name);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible()) << name;
+        EXPECT_EQ(exploreWindow(&form1, name), w); // hidden, kept for the next opening
+    }
 }
 
 TEST_F(Explore, chooserListsNamesAndSelectsTheName)
