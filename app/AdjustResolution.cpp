@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
@@ -99,8 +100,12 @@ void FitIntoArea(QWidget *window, const QRect &area, const QMargins &frame, int 
     window->resize(width, height);
     const int outerWidth = window->width() + frame.left() + frame.right();
     const int outerHeight = window->height() + frame.top() + frame.bottom();
-    window->move(area.left() + std::max(0, (area.width() - outerWidth) / 2),
-                 area.top() + std::max(0, (area.height() - outerHeight) / 2));
+    const QPoint frameTopLeft(area.left() + std::max(0, (area.width() - outerWidth) / 2),
+                              area.top() + std::max(0, (area.height() - outerHeight) / 2));
+    // Before the window manager has framed the window, a position is taken as
+    // the client area's; the frame is then placed around it.
+    const bool framed = window->frameGeometry() != window->geometry();
+    window->move(framed ? frameTopLeft : frameTopLeft + QPoint(frame.left(), frame.top()));
 }
 
 Fit FitToScreenWidth(QWidget *window, int screenWidth)
