@@ -20,6 +20,7 @@ namespace {
 // forms: a match there lifts a document above one that only mentions the word.
 const std::string kNameField = "N";
 constexpr int kNameWeight = 5;
+constexpr double kNameFieldScale = 3.0;
 // Weight of the looser match on the root of a long word (победоносный -> побед*).
 constexpr double kRootWeight = 0.3;
 constexpr int kRootLength = 5;
@@ -180,21 +181,31 @@ QStringList FullTextIndex::origins() const
 
 Xapian::Query FullTextIndex::Data::parse(const QString &text) const
 {
-    Xapian::QueryParser qp;
-    qp.set_database(db);
-    qp.set_stemmer(stem);
-    qp.set_stemming_strategy(Xapian::QueryParser::STEM_SOME);
-    qp.set_default_op(Xapian::Query::OP_AND);
-    qp.add_prefix("", "");
-    qp.add_prefix("", kNameField);
-    const std::string q = utf8(fold(text));
-    const unsigned flags = Xapian::QueryParser::FLAG_PHRASE | Xapian::QueryParser::FLAG_LOVEHATE |
-                           Xapian::QueryParser::FLAG_PARTIAL;
-    try {
-        return qp.parse_query(q, flags);
-    } catch (const Xapian::QueryParserError &) {
-        return qp.parse_query(q, 0); // an unbalanced quote and the like: plain words
+    // Every word is searched in the whole text; a match in the field of the
+    // name, its meaning and its forms counts several times over.
+    auto parseIn = [this, &text](const std::string &prefix) {
+        Xapian::QueryParser qp;
+        qp.set_database(db);
+        qp.set_stemmer(stem);
+        qp.set_stemming_strategy(Xapian::QueryParser::STEM_SOME);
+        qp.set_default_op(Xapian::Query::OP_AND);
+        qp.add_prefix("", prefix);
+        const std::string q = utf8(fold(text));
+        const unsigned flags = Xapian::QueryParser::FLAG_PHRASE | Xapian::QueryParser::FLAG_LOVEHATE |
+                               Xapian::QueryParser::FLAG_PARTIAL;
+        try {
+            return qp.parse_query(q, flags);
+        } catch (const Xapian::QueryParserError &) {
+            return qp.parse_query(q, 0); // an unbalanced quote and the like: plain words
+        }
+    };
+    const Xapian::Query all = parseIn({});
+    const Xapian::Query names = parseIn(kNameField);
+    if (all.empty() || names.empty()) {
+        return all;
     }
+    return Xapian::Query(Xapian::Query::OP_AND_MAYBE, all,
+                         Xapian::Query(Xapian::Query::OP_SCALE_WEIGHT, names, kNameFieldScale));
 }
 
 // Each word, or a word sharing its first letters: "победоносный" also finds

@@ -83,6 +83,25 @@ TEST(FullTextSearch, phraseKeepsItsWordOrder)
                     .contains(QStringLiteral("Александр")));
 }
 
+TEST(FullTextSearch, formsListOutweighsMentionsInOtherDocuments)
+{
+    // Мария's short document speaks of a Нюра three times; Анна lists Нюра
+    // once among her forms, in a longer text. The form wins.
+    QList<DocumentFields> documents = {
+        parseDocument(QStringLiteral("Мария\nЖенское\n\"горькая\" (др.-евр.)\n\nПодруга Нюра, соседка Нюра и "
+                                     "тётя Нюра.\n")),
+        parseDocument(QStringLiteral("Анна\nЖенское\n\"благодать\" (др.-евр.)\n\nИмя знали в Византии и на Руси, "
+                                     "в деревне и в городе, в песнях и в сказках.\n\nДомашних форм много: Аня, "
+                                     "Анечка, Нюра, Нюша.\n")),
+    };
+    for (const QString &name : {QStringLiteral("Вера"), QStringLiteral("Лидия"), QStringLiteral("Ольга")}) {
+        documents << parseDocument(name + QStringLiteral("\nЖенское\n\"имя\" (греч.)\n\nО другом.\n"));
+    }
+    const FullTextIndex index(documents);
+    EXPECT_EQ(namesOf(index.search(query(QStringLiteral("Нюра")))),
+              (QStringList{QStringLiteral("Анна"), QStringLiteral("Мария")}));
+}
+
 TEST(FullTextSearch, wordOfTheSameRootFindsTheMeaning)
 {
     // No document's meaning is "победоносный" for Ника, yet the root finds her.
