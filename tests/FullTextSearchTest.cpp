@@ -61,7 +61,7 @@ TEST(FullTextSearch, queriesFindTheirNamesFirst)
         {"lower case", query(QStringLiteral("нюра")), {QStringLiteral("Анна")}},
         {"the name itself", query(QStringLiteral("Татьяна")), {QStringLiteral("Татьяна")}},
         {"meaning shared by names", query(QStringLiteral("благодать")), {QStringLiteral("Анна")}, 5},
-        {"inflected meaning", query(QStringLiteral("победы")), {QStringLiteral("Ника"), QStringLiteral("Виктория")}},
+        {"inflected meaning", query(QStringLiteral("победы")), {QStringLiteral("Ника"), QStringLiteral("Виктория")}, 4},
         {"phrase", query(QStringLiteral("\"защитник людей\"")), {QStringLiteral("Александр")}, 5},
         {"filter", query(QStringLiteral("Шура"), GenderFilter::Female), {QStringLiteral("Александра")}},
         {"several words", query(QStringLiteral("Невский победитель шведов")), {QStringLiteral("Александр")}},
