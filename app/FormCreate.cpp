@@ -188,7 +188,7 @@ void TForm1::FormCreate()
 
     // 11-13.
     setStatusPanel(0,
-                   QStringLiteral("Дата: ") + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+                   QStringLiteral("Дата: ") + platform::userLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     RadioButton1->setToolTip(QStringLiteral("Задействуйте эту опцию, чтобы\r\nначать поиск имени в списке"));
     RadioButton2->setToolTip(QStringLiteral("Задействуйте эту опцию, чтобы\r\nначать поиск слова по документу"));
     setStatusPanel(1, QStringLiteral("Всего имен в базе: 900"));

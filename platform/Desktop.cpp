@@ -192,4 +192,17 @@ AvailableAreaHandler setAvailableAreaHandler(AvailableAreaHandler handler)
     return std::exchange(g_availableArea, std::move(handler));
 }
 
+QLocale userLocaleFor(const QLocale &system)
+{
+    if (system.language() == QLocale::C) {
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    }
+    return system;
+}
+
+QLocale userLocale()
+{
+    return userLocaleFor(QLocale::system());
+}
+
 } // namespace platform

@@ -38,4 +38,9 @@ QString layoutNameForLocale(const QLocale &locale);
 // such as "pc+us+ru:2+inet(evdev)"; empty when the name has no such group.
 QString layoutNameForXkb(const QString &symbols, int group);
 
+// The user's locale for dates and numbers; Russian where the system has
+// only the untranslated C locale, since every text of the program is Russian.
+QLocale userLocale();
+QLocale userLocaleFor(const QLocale &system);
+
 } // namespace platform

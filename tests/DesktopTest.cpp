@@ -3,6 +3,8 @@
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -43,4 +45,23 @@ TEST(QtTexts, standardButtonsReadInRussian)
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Выделить всё"));
     QCoreApplication::removeTranslator(translator);
     delete translator;
+}
+
+TEST(UserLocale, untranslatedCLocaleFallsBackToRussian)
+{
+    const QDate day(2026, 12, 15);
+    struct Case {
+        QLocale system;
+        QString shortDate;
+    };
+    const Case cases[] = {
+        {QLocale::c(), QStringLiteral("15.12.2026")},
+        {QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("15.12.2026")},
+        {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::German, QLocale::Germany).toString(day, QLocale::ShortFormat)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(platform::userLocaleFor(c.system).toString(day, QLocale::ShortFormat), c.shortDate)
+            << c.system.name().toStdString();
+    }
+    EXPECT_NE(QLocale::c().toString(day, QLocale::ShortFormat), QStringLiteral("15.12.2026"));
 }

@@ -253,6 +253,10 @@ TEST_F(MainWindowStart, statusTextsAndPanels)
 {
     auto f = create(1024);
     EXPECT_TRUE(f->statusPanel(0).startsWith(QStringLiteral("Дата: ")));
+    if (QLocale::system().language() == QLocale::C) {
+        // The untranslated C locale would show "15 Dec 2026".
+        EXPECT_EQ(f->statusPanel(0), QStringLiteral("Дата: ") + QDate::currentDate().toString(u"dd.MM.yyyy"));
+    }
     EXPECT_EQ(f->statusPanel(1), QStringLiteral("Всего имен в базе: 900"));
     EXPECT_FALSE(f->TreeView1->isHidden());
     EXPECT_FALSE(f->ToolBar3->isHidden());
