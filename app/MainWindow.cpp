@@ -20,6 +20,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QFrame>
+#include <utility>
 
 using vornel::Catalogue;
 using vornel::CatalogueNode;
@@ -74,6 +78,7 @@ TForm1::TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *paren
     installViewOptions();
     installShell();
     FormCreate();
+    nameForScreenReaders();
 }
 
 TForm1::~TForm1()
@@ -359,4 +364,34 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     platform::guarded([this] { FormResize(); });
+}
+
+// Screen readers speak a control by its accessible name; the panels' titles
+// also appear wherever the platform lists toolbars.
+void TForm1::nameForScreenReaders()
+{
+    TreeView1->setAccessibleName(QStringLiteral("Список имён"));
+    RichEdit1->setAccessibleName(QStringLiteral("Текст об имени"));
+    Panel2->setAccessibleName(QStringLiteral("Разделитель"));
+    if (Edit1) {
+        Edit1->setAccessibleName(QStringLiteral("Искомое имя или слово"));
+    }
+    if (auto *more = menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("Другие пункты меню"));
+    }
+    const std::pair<QToolBar *, QString> bars[] = {
+        {ToolBar1, QStringLiteral("Панель инструментов")},
+        {ToolBar2, QStringLiteral("Строка поиска")},
+        {ToolBar3, QStringLiteral("Панель чисел")},
+    };
+    for (const auto &[bar, title] : bars) {
+        if (!bar) {
+            continue;
+        }
+        bar->setWindowTitle(title);
+        bar->setAccessibleName(title);
+        if (auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
+            more->setAccessibleName(QStringLiteral("Другие кнопки панели"));
+        }
+    }
 }

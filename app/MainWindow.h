@@ -201,6 +201,7 @@ public:
     void N12Click();
     void StatusBar1DblClick();
     void installShell();
+    void nameForScreenReaders();
 
     // Status hints: pointer moves over controls show a text in panel 2.
     bool StatusHintsEnabled = true;
