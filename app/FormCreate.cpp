@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString kRussianLayout = QStringLiteral("00000419");
 
 // A pop-up item shows its shortcut after a tab; the caption changes, the reminder stays.
 void setCaption(QAction *item, const QString &caption)
@@ -79,7 +78,7 @@ void TForm1::FormCreate()
     }
 
     // 4. Keyboard-layout rule.
-    if (platform::KeyboardLayoutName() != kRussianLayout) {
+    if (!platform::RussianLayoutActive()) {
         setButton(ToolButton1, QStringLiteral("Назад"), QStringLiteral("Назад"));
         setButton(ToolButton2, QStringLiteral("Далее"), QStringLiteral("Далее"));
         setButton(ToolButton4, QStringLiteral("В начало"), QStringLiteral("В начало раздела"));

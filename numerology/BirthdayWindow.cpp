@@ -117,7 +117,7 @@ void TForm2::FormCreate(QDate today)
     Button1->setToolTip(QStringLiteral("Узнать число"));
     Help1->setToolTip(QStringLiteral("Вызов справки"));
     Help2->setToolTip(QStringLiteral("Вызов справки"));
-    if (platform::KeyboardLayoutName() != QStringLiteral("00000419")) {
+    if (!platform::RussianLayoutActive()) {
         lblDay->setText(QStringLiteral("День"));
         lblMonth->setText(QStringLiteral("Месяц"));
         lblYear->setText(QStringLiteral("Год"));

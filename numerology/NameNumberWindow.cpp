@@ -89,7 +89,7 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
 void TForm5::FormCreate()
 {
     Help->setToolTip(QStringLiteral("Вызов справки"));
-    if (platform::KeyboardLayoutName() != QStringLiteral("00000419")) {
+    if (!platform::RussianLayoutActive()) {
         GroupBox1->setTitle(QString());
         Button1->setText(QStringLiteral("Закрыть"));
         Button2->setText(QStringLiteral("Вычислить"));

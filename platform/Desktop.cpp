@@ -205,4 +205,9 @@ QLocale userLocale()
     return userLocaleFor(QLocale::system());
 }
 
+bool RussianLayoutActive()
+{
+    return KeyboardLayoutName() == QStringLiteral("00000419");
+}
+
 } // namespace platform

@@ -16,6 +16,10 @@ namespace platform {
 // method's language.
 QString KeyboardLayoutName();
 
+// The keyboard-layout rule: windows assign their captions again unless the
+// active layout is the Russian one, "00000419".
+bool RussianLayoutActive();
+
 // The width of the primary screen in pixels.
 int screenWidth();
 

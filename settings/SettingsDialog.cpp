@@ -249,7 +249,7 @@ QRadioButton *TForm3::pictureSetButton(int set) const
 void TForm3::FormCreate()
 {
     // 1. Keyboard-layout rule.
-    if (platform::KeyboardLayoutName() != QStringLiteral("00000419")) {
+    if (!platform::RussianLayoutActive()) {
         setWindowTitle(QStringLiteral("Настройки"));
         PageControl1->setTabText(0, QStringLiteral("Общие"));
         PageControl1->setTabText(1, QStringLiteral("Панель инструментов"));

@@ -121,7 +121,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 
 void TAboutBox::FormCreate()
 {
-    if (platform::KeyboardLayoutName() != QStringLiteral("00000419")) {
+    if (!platform::RussianLayoutActive()) {
         setWindowTitle(QStringLiteral("О программе"));
         ProductName->setText(QStringLiteral("Программа Vornel"));
         lblSite->setText(QStringLiteral("Сайт программы"));

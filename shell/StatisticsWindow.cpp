@@ -87,7 +87,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
 
 void TForm4::FormCreate()
 {
-    if (platform::KeyboardLayoutName() != QStringLiteral("00000419")) {
+    if (!platform::RussianLayoutActive()) {
         setWindowTitle(QStringLiteral("Статистика"));
         Label1->setText(QStringLiteral("Версия Vornel:"));
         Label2->setText(QStringLiteral("Дата сборки:"));
