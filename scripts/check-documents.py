@@ -254,6 +254,8 @@ def shared_runs(docs, n=6):
     return runs
 
 
+PERSON = re.compile(r"\w+(?:ович|евич|ич|овна|евна|ична|инична)|[ivxl]+")
+
 PROFESSIONS = re.compile(
     r"(?:подход|подойд|подходящ)\w*[^.;]*?(?:\w+,\s+){3,}\w+", re.I)
 
@@ -261,18 +263,22 @@ PROFESSIONS = re.compile(
 def formula(docs_lines):
     """Counts of the formula: repeated openings, profession lists, closing verdicts."""
     openings = collections.Counter()
+    users = collections.defaultdict(list)
     professions, verdicts = [], []
     for name, (stems, lines) in docs_lines.items():
         pars = paragraphs(lines)
         for p in pars:
             ws = masked_words(p, stems)[:2]
-            if len(ws) == 2:
+            # A paragraph opening with a person's name and patronymic, or a
+            # monarch's number, is about that person, not a template.
+            if len(ws) == 2 and not PERSON.fullmatch(ws[1]):
                 openings[" ".join(ws)] += 1
+                users[" ".join(ws)].append(name)
         if any(PROFESSIONS.search(p) for p in pars):
             professions.append(name)
         if pars and re.match(r"(В семье|В браке)\b", pars[-1]):
             verdicts.append(name)
-    return openings, professions, verdicts
+    return openings, users, professions, verdicts
 
 
 def main():
@@ -335,8 +341,16 @@ def main():
             text, other = runs[name][0]
             print(f"{name}: shares {len(runs[name])} run(s) of six words or more, "
                   f"e.g. with {other}: {text}")
-    openings, professions, verdicts = formula(docs_lines)
+    openings, users, professions, verdicts = formula(docs_lines)
     common = [(o, c) for o, c in openings.most_common() if c > OPENING_LIMIT]
+    if args.names and not args.quiet:
+        for o, c in common:
+            for name in sorted(set(users[o]) & shown):
+                print(f"{name}: a paragraph opens with \"{o}\" ({c} in all documents)")
+        for name in sorted(set(professions) & shown):
+            print(f"{name}: lists professions")
+        for name in sorted(set(verdicts) & shown):
+            print(f"{name}: closes with the family verdict")
     if not args.quiet:
         for o, c in common[:15]:
             print(f"formula: {c} paragraphs open with \"{o}\"")
