@@ -271,7 +271,8 @@ def formula(docs_lines):
             ws = masked_words(p, stems)[:2]
             # A paragraph opening with a person's name and patronymic, or a
             # monarch's number, is about that person, not a template.
-            if len(ws) == 2 and not PERSON.fullmatch(ws[1]):
+            raw = masked_words(p, set())[:2]
+            if len(ws) == 2 and not PERSON.fullmatch(raw[1]):
                 openings[" ".join(ws)] += 1
                 users[" ".join(ws)].append(name)
         if any(PROFESSIONS.search(p) for p in pars):
