@@ -1,5 +1,4 @@
-// Speed of the catalogue operations and of a selection change in the main window.
-#include "app/MainWindow.h"
+// Speed of the catalogue operations.
 #include "catalogue/Catalogue.h"
 #include "catalogue/DocumentStore.h"
 #include "platform/Cp1251.h"
@@ -36,20 +35,6 @@ void BM_BuildCatalogue(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BuildCatalogue);
-
-void BM_SelectionChange(benchmark::State &state)
-{
-    TForm1 form;
-    const auto &c = form.catalogue();
-    const vornel::CatalogueNode *a = c.FindNodeByText(cp1251::encode(u"Анна"));
-    const vornel::CatalogueNode *b = c.FindNodeByText(cp1251::encode(u"Ясон"));
-    bool flip = false;
-    for (auto _ : state) {
-        form.selectNode(flip ? a : b);
-        flip = !flip;
-    }
-}
-BENCHMARK(BM_SelectionChange);
 
 } // namespace
 

@@ -1,0 +1,327 @@
+// What the user waits for in the shown main window: each command timed until
+// its result is painted on the X server (xcb platform; run under Xvfb).
+//
+// "Painted" means: after the command, events are processed until the window
+// received at least one paint event (a counter on the application's events
+// sees every QEvent::Paint of the window's widgets), then the remaining posted
+// events are processed, so the whole repaint is flushed to the window, and a
+// round trip to the X server waits until the server has drawn it.
+#include "app/CatalogueView.h"
+#include "app/MainWindow.h"
+#include "catalogue/DocumentStore.h"
+#include "numerology/BirthdayWindow.h"
+#include "numerology/LetterWindow.h"
+#include "numerology/NameNumberWindow.h"
+#include "platform/Cp1251.h"
+#include "platform/Dialogs.h"
+#include "search/SearchRules.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+using vornel::CatalogueNode;
+
+namespace {
+
+// Counts the paint events of each top-level window.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            ++m_counts[static_cast<QWidget *>(watched)->window()];
+        }
+        return false;
+    }
+    long count(QWidget *window) const { return m_counts.value(window); }
+
+private:
+    QHash<QWidget *, long> m_counts;
+};
+
+PaintCounter *g_paints = nullptr;
+
+void serverRoundTrip()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        return;
+    }
+    xcb_connection_t *c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+// Processes events until the window has painted, then lets the server draw it.
+// Returns the number of paint events the window received.
+long untilPainted(QWidget *window)
+{
+    const long before = g_paints->count(window);
+    const QDeadlineTimer deadline(2000);
+    while (g_paints->count(window) == before && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    serverRoundTrip();
+    return g_paints->count(window) - before;
+}
+
+// Between timed steps: whatever the last step left is processed and drawn.
+void settle()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    serverRoundTrip();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The main window with its secondary windows as the program makes them, shown once.
+struct Program {
+    std::unique_ptr<TForm1> form;
+    const CatalogueNode *largest = nullptr;   // the name with the largest document
+    const CatalogueNode *neighbour = nullptr; // the name before it in the catalogue
+    QString frequentWord;                     // the commonest long word of the largest document
+
+    Program()
+    {
+        form = std::make_unique<TForm1>();
+        SecondaryWindows windows;
+        windows.form5 = new TForm5(form.get());
+        windows.form2 = new TForm2(form.get());
+        windows.letterBox = new TLetterBox(form->RichEdit1->font(), QDir::currentPath(), form.get());
+        form->setSecondaryWindows(windows);
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitForWindowActive(form.get())) {
+            std::fprintf(stderr, "the main window was not shown\n");
+            std::abort();
+        }
+        untilPainted(form.get());
+
+        const vornel::Catalogue &c = form->catalogue();
+        qsizetype size = -1;
+        QString text;
+        for (int i = 0; i < c.size(); ++i) {
+            const CatalogueNode *node = c.node(i);
+            if (vornel::Catalogue::HasChildren(node)) {
+                continue;
+            }
+            const QByteArray document = vornel::LoadDocument(node->text());
+            if (document.size() > size) {
+                size = document.size();
+                largest = node;
+                text = cp1251::decode(document);
+            }
+        }
+        neighbour = c.PreviousNode(largest);
+        QHash<QString, int> words;
+        static const QRegularExpression word(QStringLiteral("\\w{6,}"), QRegularExpression::UseUnicodePropertiesOption);
+        for (const auto &m : word.globalMatch(text)) {
+            ++words[m.captured()];
+        }
+        int most = 0;
+        for (auto it = words.cbegin(); it != words.cend(); ++it) {
+            if (it.value() > most || (it.value() == most && it.key() < frequentWord)) {
+                most = it.value();
+                frequentWord = it.key();
+            }
+        }
+    }
+
+    void select(const CatalogueNode *node)
+    {
+        form->selectNode(node);
+        settle();
+    }
+};
+
+std::unique_ptr<Program> g_program;
+
+Program &program()
+{
+    if (!g_program) {
+        g_program = std::make_unique<Program>();
+    }
+    return *g_program;
+}
+
+void showSearchBar(TForm1 &f, bool shown)
+{
+    if (f.ToolBar2->isHidden() == shown) {
+        f.N15Click();
+    }
+}
+
+void reportPaints(benchmark::State &state, long paints)
+{
+    state.counters["paints"] = benchmark::Counter(double(paints), benchmark::Counter::kAvgIterations);
+}
+
+// A selection change to the largest document, from the name before it.
+void BM_SelectionChangeLargest(benchmark::State &state)
+{
+    Program &p = program();
+    state.SetLabel(p.largest->displayText().toStdString());
+    long paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.select(p.neighbour);
+        state.ResumeTiming();
+        p.form->selectNode(p.largest);
+        paints += untilPainted(p.form.get());
+    }
+    reportPaints(state, paints);
+}
+
+// One click of "Найти" searching the name of the largest document in the
+// list, from the first node.
+void BM_NameSearch(benchmark::State &state)
+{
+    Program &p = program();
+    TForm1 &f = *p.form;
+    showSearchBar(f, true);
+    f.RadioButton1->setChecked(true);
+    f.Edit1->setText(p.largest->displayText());
+    settle();
+    state.SetLabel(p.largest->displayText().toStdString());
+    long paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.select(f.catalogue().FirstNode());
+        state.ResumeTiming();
+        f.Button1->click();
+        paints += untilPainted(&f);
+    }
+    if (f.selectedNode() != p.largest) {
+        state.SkipWithError("the name was not found");
+    }
+    reportPaints(state, paints);
+    showSearchBar(f, false);
+}
+
+// One click of "Найти" finding the next place of a word in the largest document.
+void BM_WordSearchClick(benchmark::State &state)
+{
+    Program &p = program();
+    TForm1 &f = *p.form;
+    p.select(p.largest);
+    showSearchBar(f, true);
+    f.RadioButton2->setChecked(true);
+    f.Edit1->setText(p.frequentWord);
+    f.WordFindPos = 0;
+    settle();
+    state.SetLabel(p.frequentWord.toStdString());
+    long paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // After the last place the next click would say so in a message: start over.
+        if (vornel::findText(f.RichEdit1->document()->toPlainText(), p.frequentWord, f.WordFindPos) < 0) {
+            f.WordFindPos = 0;
+            f.RichEdit1->verticalScrollBar()->setValue(0);
+            settle();
+        }
+        state.ResumeTiming();
+        f.Button1->click();
+        paints += untilPainted(&f);
+    }
+    reportPaints(state, paints);
+    f.RadioButton1->setChecked(true);
+    showSearchBar(f, false);
+}
+
+// Opening a numerology window for the selected name, until the window is painted.
+template <typename Open, typename Window>
+void openWindow(benchmark::State &state, Open open, Window window)
+{
+    Program &p = program();
+    p.select(p.largest);
+    long paints = 0;
+    for (auto _ : state) {
+        open(*p.form);
+        QWidget *w = window(*p.form);
+        paints += untilPainted(w);
+        state.PauseTiming();
+        w->hide();
+        p.form->activateWindow();
+        settle();
+        state.ResumeTiming();
+    }
+    reportPaints(state, paints);
+}
+
+void BM_OpenNameNumberWindow(benchmark::State &state)
+{
+    openWindow(
+        state, [](TForm1 &f) { f.ToolButton21Click(); },
+        [](TForm1 &f) -> QWidget * { return f.secondaryWindows().form5; });
+}
+
+void BM_OpenBirthdayWindow(benchmark::State &state)
+{
+    openWindow(
+        state, [](TForm1 &f) { f.ToolButton24Click(); },
+        [](TForm1 &f) -> QWidget * { return f.secondaryWindows().form2; });
+}
+
+void BM_OpenLetterWindow(benchmark::State &state)
+{
+    // The window is modal; shown here without its own event loop, as exec() shows it.
+    platform::setModalHandler([](QDialog *dialog) {
+        dialog->show();
+        return 0;
+    });
+    openWindow(
+        state, [](TForm1 &f) { f.ToolButton27Click(); },
+        [](TForm1 &f) -> QWidget * { return f.secondaryWindows().letterBox; });
+    platform::setModalHandler({});
+}
+
+void timed(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_SelectionChangeLargest)->Apply(timed);
+BENCHMARK(BM_NameSearch)->Apply(timed);
+BENCHMARK(BM_WordSearchClick)->Apply(timed);
+BENCHMARK(BM_OpenNameNumberWindow)->Apply(timed);
+BENCHMARK(BM_OpenBirthdayWindow)->Apply(timed);
+BENCHMARK(BM_OpenLetterWindow)->Apply(timed);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // letters.dll and the help file are looked up in the program's folder.
+    if (!QDir::setCurrent(QStringLiteral(VORNEL_STAGE_DIR))) {
+        std::fprintf(stderr, "no program folder at %s\n", VORNEL_STAGE_DIR);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    PaintCounter paints;
+    g_paints = &paints;
+    app.installEventFilter(&paints);
+    // Messages never wait for a click here.
+    platform::setMessageHandler([](const platform::MessageRequest &) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_program.reset();
+    return 0;
+}

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks of what the user waits for and prints one table.
+
+Start-up: the staged release program and a same-size empty Qt main window
+(the yardstick), interleaved, each run measured from outside by firstpaint
+(process start to the first paint of the main window, seen through the X
+DAMAGE extension, and the resident memory after 1 s idle). Every Vornel run
+gets a fresh copy of the program folder and its own runtime and configuration
+folders, so it never meets another instance and never touches the user's
+settings.
+
+Widgets: vornel_window_bench, the shown main window on the X server.
+
+Run it under an X server of 1280x1024 (./scripts/bench does).
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+TARGETS = {
+    "startup": 1.3,
+    "rss": 1.25,
+    "BM_SelectionChangeLargest": 2.0,
+    "BM_NameSearch": 2.5,
+    "BM_WordSearchClick": 1.0,
+}
+
+WIDGET_FIGURES = [
+    ("BM_SelectionChangeLargest", "selection change to the largest document, painted"),
+    ("BM_NameSearch", 'name search (one click of "Найти"), painted'),
+    ("BM_WordSearchClick", "word-search click, painted"),
+    ("BM_OpenNameNumberWindow", "opening the name-number window TForm5, painted"),
+    ("BM_OpenBirthdayWindow", "opening the birthday window TForm2, painted"),
+    ("BM_OpenLetterWindow", "opening the letter window TLetterBox, painted"),
+]
+
+
+def measure(firstpaint, command, cwd, env):
+    out = subprocess.run([firstpaint, "--", *command], cwd=cwd, env=env, capture_output=True, text=True,
+                         timeout=60)
+    if out.returncode != 0:
+        sys.exit(f"firstpaint failed for {command[0]}: {out.stderr.strip()}")
+    fields = dict(item.split("=") for item in out.stdout.split())
+    return float(fields["paint_ms"]), int(fields["rss_kb"]), int(fields["width"]), int(fields["height"])
+
+
+def run_vornel(firstpaint, stage):
+    with tempfile.TemporaryDirectory(prefix="vornel-bench-") as tmp:
+        folder = os.path.join(tmp, "program")
+        shutil.copytree(stage, folder)
+        env = private_env(tmp)
+        return measure(firstpaint, [os.path.join(folder, "vornel")], folder, env)
+
+
+def run_empty(firstpaint, empty, size):
+    with tempfile.TemporaryDirectory(prefix="vornel-bench-") as tmp:
+        env = private_env(tmp)
+        return measure(firstpaint, [empty, str(size[0]), str(size[1])], tmp, env)
+
+
+def private_env(tmp):
+    env = dict(os.environ)
+    for name in ("run", "config"):
+        os.mkdir(os.path.join(tmp, name), 0o700)
+    env["XDG_RUNTIME_DIR"] = os.path.join(tmp, "run")
+    env["XDG_CONFIG_HOME"] = os.path.join(tmp, "config")
+    return env
+
+
+def startup(args):
+    firstpaint = os.path.join(args.bench_dir, "bench", "firstpaint")
+    empty = os.path.join(args.bench_dir, "bench", "vornel_empty_window")
+    # One run of each first, not counted: it warms the caches and tells the window's size.
+    _, _, w, h = run_vornel(firstpaint, args.stage)
+    run_empty(firstpaint, empty, (w, h))
+    vornel, yardstick = [], []
+    for i in range(args.runs):
+        order = [0, 1] if i % 2 == 0 else [1, 0]
+        for which in order:
+            if which == 0:
+                vornel.append(run_vornel(firstpaint, args.stage))
+            else:
+                yardstick.append(run_empty(firstpaint, empty, (w, h)))
+        print(f"  start-up run {i + 1}/{args.runs}: Vornel {vornel[-1][0]:.0f} ms {vornel[-1][1] / 1024:.1f} MB, "
+              f"empty window {yardstick[-1][0]:.0f} ms {yardstick[-1][1] / 1024:.1f} MB", file=sys.stderr)
+    med = lambda rows, k: statistics.median(r[k] for r in rows)
+    return {
+        "size": (w, h),
+        "startup": (med(vornel, 0), med(yardstick, 0)),
+        "rss": (med(vornel, 1) / 1024, med(yardstick, 1) / 1024),
+    }
+
+
+def widgets(args):
+    exe = os.path.join(args.bench_dir, "bench", "vornel_window_bench")
+    with tempfile.TemporaryDirectory(prefix="vornel-bench-") as tmp:
+        out = os.path.join(tmp, "widgets.json")
+        env = private_env(tmp)
+        done = subprocess.run([exe, f"--benchmark_out={out}", "--benchmark_out_format=json"], env=env,
+                              capture_output=True, text=True, timeout=900)
+        if done.returncode != 0:
+            sys.stderr.write(done.stdout)
+            sys.exit(f"vornel_window_bench failed: {done.stderr.strip()}")
+        with open(out) as f:
+            report = json.load(f)
+    medians = {}
+    for b in report["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            assert b["time_unit"] == "ms"
+            medians[b["run_name"].split("/")[0]] = b["real_time"]
+        if b.get("error_occurred"):
+            sys.exit(f"{b['name']}: {b.get('error_message')}")
+    return medians
+
+
+def table(result, runs):
+    rows = []
+    if "startup" in result:
+        w, h = result["size"]
+        for key, figure, unit in (("startup", "process start → first paint of the main window", "ms"),
+                                  ("rss", "resident memory, window shown, 1 s idle", "MB")):
+            ours, theirs = result[key]
+            ratio = ours / theirs
+            fmt = "{:.0f}" if unit == "ms" else "{:.1f}"
+            today = f"{fmt.format(ours)} {unit} / {fmt.format(theirs)} {unit} = {ratio:.2f}×"
+            rows.append((figure + f" (Vornel / empty {w}×{h} window, median of {runs})", today,
+                         f"≤ {TARGETS[key]:.2f}×", "yes" if ratio <= TARGETS[key] else "NO"))
+    for key, figure in WIDGET_FIGURES:
+        if key not in result.get("widgets", {}):
+            continue
+        value = result["widgets"][key]
+        target = TARGETS.get(key)
+        rows.append((figure, f"{value:.2f} ms", f"≤ {target:g} ms" if target else "—",
+                     ("yes" if value <= target else "NO") if target else ""))
+    header = ("figure", "today", "target", "met")
+    widths = [max(len(r[i]) for r in rows + [header]) for i in range(4)]
+    line = lambda r: "| " + " | ".join(c.ljust(widths[i]) for i, c in enumerate(r)) + " |"
+    print(line(header))
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for r in rows:
+        print(line(r))
+    return all(r[3] != "NO" for r in rows)
+
+
+def main():
+    top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--runs", type=int, default=15, help="interleaved start-up runs of each program")
+    p.add_argument("--only", choices=["startup", "widgets"], help="run one of the two benchmarks")
+    p.add_argument("--stage", default=os.path.join(top, "build", "release", "stage"),
+                   help="the staged release program folder")
+    p.add_argument("--bench-dir", default=os.path.join(top, "build", "bench"), help="the bench build")
+    p.add_argument("--strict", action="store_true", help="exit non-zero when a target is missed")
+    args = p.parse_args()
+    if not os.environ.get("DISPLAY"):
+        sys.exit("no X display: run it through ./scripts/bench")
+    result = {}
+    if args.only != "widgets":
+        result.update(startup(args))
+    if args.only != "startup":
+        result["widgets"] = widgets(args)
+    ok = table(result, args.runs)
+    # Other work on the machine slows every figure: say how busy it was.
+    print(f"load average while measuring: {os.getloadavg()[0]:.1f} on {os.cpu_count()} CPUs")
+    return 0 if ok or not args.strict else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
