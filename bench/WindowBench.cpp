@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QHash>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,7 +47,13 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            ++m_counts[static_cast<QWidget *>(watched)->window()];
+            auto *widget = static_cast<QWidget *>(watched);
+            ++m_counts[widget->window()];
+            if (m_trace) {
+                const QRect r = static_cast<QPaintEvent *>(event)->rect();
+                std::fprintf(stderr, "paint %s %s %dx%d+%d+%d\n", widget->metaObject()->className(),
+                             qPrintable(widget->objectName()), r.width(), r.height(), r.x(), r.y());
+            }
         }
         return false;
     }
@@ -54,6 +61,8 @@ public:
 
 private:
     QHash<QWidget *, long> m_counts;
+    // VORNEL_TRACE_PAINTS=1 lists every paint event, to see what a command repaints.
+    const bool m_trace = qEnvironmentVariableIntValue("VORNEL_TRACE_PAINTS") != 0;
 };
 
 PaintCounter *g_paints = nullptr;
@@ -320,6 +329,7 @@ int main(int argc, char **argv)
     // Messages never wait for a click here.
     platform::setMessageHandler([](const platform::MessageRequest &) {});
     benchmark::Initialize(&argc, argv);
+    program(); // shown before any timing starts
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_program.reset();
