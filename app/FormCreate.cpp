@@ -4,6 +4,7 @@
 #include "app/KeyFilter.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
+#include "platform/DataFiles.h"
 #include "platform/Desktop.h"
 
 #include <QAction>
@@ -151,10 +152,11 @@ void TForm1::FormCreate()
     //    text view font's values and ends by restoring the last selected node.
     const TextViewFontSettings textViewFont = SettingsStep();
 
-    // 7. The letter texts come from a library in the current folder. Without
+    // 7. The letter texts come from a library in the current folder (or beside
+    //    the executable, or in the installed data folder). Without
     //    it the button leaves the panel; the button keeps its enabled state,
     //    which a hidden action would lose.
-    const bool letterLibrary = QFileInfo::exists(QStringLiteral("letters.dll"));
+    const bool letterLibrary = QFileInfo::exists(platform::findDataFile(QStringLiteral("letters.dll")));
     if (!letterLibrary) {
         ToolBar3->removeAction(ToolButton27);
     }

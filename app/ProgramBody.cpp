@@ -2,6 +2,7 @@
 #include "app/ProgramBody.h"
 
 #include "app/SingleInstance.h"
+#include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 
@@ -14,6 +15,10 @@ namespace ProgramBody {
 
 void DeleteStaleFiles(const QString &programFolder)
 {
+    // An installed program's folder holds other programs' files too.
+    if (platform::isInstalledProgram(programFolder)) {
+        return;
+    }
     const QDir folder(programFolder);
     for (const QString &name : {QStringLiteral("settings.ini"), QStringLiteral("setting.ini")}) {
         QFile::remove(folder.filePath(name));

@@ -13,7 +13,8 @@ class SingleInstance;
 namespace ProgramBody {
 
 // Deletes the stale settings files "settings.ini" and "setting.ini" of the
-// program's folder; a file that cannot be deleted stays.
+// program's folder; a file that cannot be deleted stays. An installed
+// program's folder is left alone.
 void DeleteStaleFiles(const QString &programFolder);
 
 // A later start: brings the running instance to the front and tells the user.

@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vornel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vornel"));
     platform::setApplicationTitle(QStringLiteral("Vornel"));
     QApplication::setWindowIcon(vornel::ProgramIcon());
     // Qt's own texts (context menus, message boxes, standard dialogs) in Russian.

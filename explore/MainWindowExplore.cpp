@@ -10,11 +10,13 @@
 #include "explore/NameDays.h"
 #include "explore/NameSearchWindow.h"
 #include "platform/Cp1251.h"
+#include "platform/DataFiles.h"
 #include "platform/Guard.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -30,12 +32,6 @@ QString &indexPathOverride()
 {
     static QString path;
     return path;
-}
-
-QString searchIndexPath()
-{
-    const QString &set = indexPathOverride();
-    return set.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/search.idx") : set;
 }
 
 // Owns the data and the windows; they are top-level windows of their own, so
@@ -230,6 +226,19 @@ void installExploreCommands(TForm1 *form)
 void setSearchIndexPath(const QString &path)
 {
     indexPathOverride() = path;
+}
+
+QString searchIndexPath()
+{
+    const QString &set = indexPathOverride();
+    if (!set.isEmpty()) {
+        return set;
+    }
+    // Beside the program, else in the installed data folder.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString name = QStringLiteral("search.idx");
+    const QString found = platform::findIn(name, {programFolder, platform::installDataFolder(programFolder)});
+    return found.isEmpty() ? QDir(programFolder).filePath(name) : found;
 }
 
 QAction *exploreCommand(TForm1 *form, const char *objectName)

@@ -15,6 +15,9 @@ void installExploreCommands(TForm1 *form);
 
 // Where the search window reads its index; empty for search.idx beside the program.
 void setSearchIndexPath(const QString &path);
+// The index the search window reads: the path set, else search.idx beside the
+// program or in the installed data folder.
+QString searchIndexPath();
 
 // The command and its window, once opened ("NameSearchWindow",
 // "NameDayCalendar", "NameChooser"); nullptr before.

@@ -3,6 +3,7 @@
 
 #include "numerology/Numerology.h"
 #include "platform/Cp1251.h"
+#include "platform/DataFiles.h"
 #include "platform/Error.h"
 
 #include <QDir>
@@ -184,7 +185,7 @@ bool LetterLibrary::load()
         return true;
     }
     const QString name = QString::fromLatin1(kFileName);
-    for (const QString &dir : {m_programDir, QDir::currentPath()}) {
+    for (const QString &dir : {m_programDir, QDir::currentPath(), platform::installDataFolder(m_programDir)}) {
         if (dir.isEmpty()) {
             continue;
         }

@@ -27,7 +27,8 @@ public:
     // Far above the real bundle; a larger file is not read at all.
     static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
-    // Looks for the bundle in programDir first, then in the current directory.
+    // Looks for the bundle in programDir first, then in the current directory,
+    // then in the installed data folder.
     explicit LetterLibrary(QString programDir);
 
     // Reads and checks the bundle unless that is done already; false when it

@@ -2,13 +2,17 @@
 #include "settings/SettingsFile.h"
 
 #include "platform/Cp1251.h"
+#include "platform/DataFiles.h"
 #include "platform/Profile.h"
 
 namespace settings {
 
 QString settingsLocation(const QString &programFolder)
 {
-    return platform::profileLocation(programFolder, QStringLiteral("vornel.ini"));
+    // An installed program keeps its settings per user, even for a user who may
+    // write to its folder (root, or an installation in the user's home).
+    const bool installed = platform::isInstalledProgram(programFolder);
+    return platform::profileLocation(installed ? QString() : programFolder, QStringLiteral("vornel.ini"));
 }
 
 namespace {

@@ -8,8 +8,8 @@
 namespace settings {
 
 // The settings file: vornel.ini in the program's folder, or in the user's
-// configuration folder when the program's folder is not writable. Decided
-// once at start, so reading and writing agree.
+// configuration folder when the program's folder is not writable or belongs
+// to an installation. Decided once at start, so reading and writing agree.
 QString settingsLocation(const QString &programFolder);
 
 // Picture sets of the catalogue by their stored names ("Серое", "Желтое",

@@ -1,6 +1,7 @@
 // The About box TAboutBox.
 #include "shell/AboutBox.h"
 
+#include "platform/DataFiles.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -148,7 +149,7 @@ void TAboutBox::ProgramIconClick()
 
 void TAboutBox::Button1Click()
 {
-    platform::shellOpen(vornel::LicenseFile);
+    platform::shellOpen(platform::findDataFile(vornel::LicenseFile));
 }
 
 // The link under the pointer is white, the other one blue.

@@ -1,6 +1,7 @@
 // ShowHelpTopic and OpenHelpFile with their failure messages.
 #include "shell/HelpTopics.h"
 
+#include "platform/DataFiles.h"
 #include "shell/ChmFile.h"
 #include "shell/HelpViewer.h"
 
@@ -71,12 +72,13 @@ bool openInViewer(QWidget *owner, const QString &target)
 
 void ShowHelpTopic(QWidget *owner, const QString &topic, const HelpFailureBox &failure)
 {
-    if (!QFileInfo(HelpFileName).isFile()) {
+    const QString helpFile = platform::findDataFile(HelpFileName);
+    if (!QFileInfo(helpFile).isFile()) {
         platform::showMessage(owner, QStringLiteral("Справочный файл не найден!"), QStringLiteral("Справка"),
                               platform::MessageIcon::Information);
         return;
     }
-    if (!help::showInViewer(owner, HelpFileName + QStringLiteral("::/") + topic)) {
+    if (!help::showInViewer(owner, helpFile + QStringLiteral("::/") + topic)) {
         platform::showMessage(owner, QStringLiteral("Невозможно открыть справочный файл!"), failure.caption,
                               failure.icon);
     }
@@ -85,7 +87,7 @@ void ShowHelpTopic(QWidget *owner, const QString &topic, const HelpFailureBox &f
 void OpenHelpFile(QWidget *owner)
 {
     // As the desktop would: a missing or unreadable file simply opens nothing.
-    help::showInViewer(owner, HelpFileName);
+    help::showInViewer(owner, platform::findDataFile(HelpFileName));
 }
 
 namespace help {

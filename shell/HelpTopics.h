@@ -21,7 +21,8 @@ struct HelpFailureBox {
 };
 
 // Shows topic (a file name inside help.chm, such as "digit.htm") in the help
-// viewer. help.chm is looked up in the current directory.
+// viewer. help.chm is looked up in the current directory, then beside the
+// executable and in the installed data folder.
 void ShowHelpTopic(QWidget *owner, const QString &topic, const HelpFailureBox &failure = {});
 
 // Opens help.chm as a whole, as the desktop would.

@@ -1,6 +1,7 @@
 // The program's picture: an open name book with a gold star above it.
 #include "shell/ProgramPicture.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,13 +9,9 @@
 
 namespace vornel {
 
-QPixmap ProgramPicture(int size)
+void PaintProgramPicture(QPainter &p)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 64.0, size / 64.0);
 
     // Ground: the blue of the text view, lighter at the top.
     QLinearGradient ground(0, 0, 0, 64);
@@ -49,12 +46,20 @@ QPixmap ProgramPicture(int size)
         const qreal y = 33 + i * 4.5;
         p.drawLine(QPointF(12, y), QPointF(28, y + 1));
     }
+    // The letter as outlines, centred as text would be, so a vector copy of
+    // the picture needs no font.
     QFont letter(QStringLiteral("DejaVu Serif"));
     letter.setPixelSize(20);
     letter.setBold(true);
-    p.setFont(letter);
-    p.setPen(QColor(170, 30, 40));
-    p.drawText(QRectF(33, 28, 22, 24), Qt::AlignCenter, QStringLiteral("А"));
+    const QString a = QStringLiteral("А");
+    const QRectF letterBox(33, 28, 22, 24);
+    const QFontMetricsF metrics(letter);
+    QPainterPath glyph;
+    glyph.addText(letterBox.center().x() - metrics.horizontalAdvance(a) / 2,
+                  letterBox.center().y() - metrics.height() / 2 + metrics.ascent(), letter, a);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(170, 30, 40));
+    p.drawPath(glyph);
 
     // The star of the numbers, above the book.
     QPainterPath star;
@@ -73,6 +78,15 @@ QPixmap ProgramPicture(int size)
     p.setPen(QPen(QColor(150, 95, 0), 1.2));
     p.setBrush(QColor(255, 200, 40));
     p.drawPath(star);
+}
+
+QPixmap ProgramPicture(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.scale(size / 64.0, size / 64.0);
+    PaintProgramPicture(p);
     return pixmap;
 }
 

@@ -4,7 +4,13 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 namespace vornel {
+
+// Paints the picture on a 64 x 64 canvas; the painter's transform scales it.
+// The icon files of an installation are made from it at build time.
+void PaintProgramPicture(QPainter &painter);
 
 // The picture at size x size pixels, drawn in code.
 QPixmap ProgramPicture(int size);
