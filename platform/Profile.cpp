@@ -38,7 +38,15 @@ QByteArrayView trimmed(QByteArrayView text)
 
 bool sameName(QByteArrayView a, QByteArrayView b)
 {
-    return a.size() == b.size() && cp1251::lower(a) == cp1251::lower(b);
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (cp1251::lower(static_cast<unsigned char>(a[i])) != cp1251::lower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The name of a section line "[name]", or nothing for any other line.
@@ -114,20 +122,46 @@ std::optional<quint32> parseDigits(QByteArrayView digits, int base)
 
 Profile::Profile(QString path) : m_path(std::move(path))
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(m_path);
+    if (!info.exists()) {
         return;
     }
     m_exists = true;
-    const QByteArray data = file.readAll();
+    // Only a plain file is opened: a folder has no bytes and a pipe could block.
+    QFile file(m_path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        m_unreadable = true;
+        return;
+    }
+    // Read one byte past the limit instead of trusting the size, which a
+    // special file may not tell.
+    const QByteArray data = file.read(kMaxFileSize + 1);
+    if (data.size() > kMaxFileSize || file.error() != QFileDevice::NoError) {
+        m_unreadable = true;
+        return;
+    }
+    parse(data);
+}
+
+Profile Profile::fromBytes(QByteArrayView data, QString path)
+{
+    Profile profile{QString()};
+    profile.m_path = std::move(path);
+    profile.m_exists = true;
+    profile.parse(data);
+    return profile;
+}
+
+void Profile::parse(QByteArrayView data)
+{
     qsizetype start = 0;
     while (start < data.size()) {
         const qsizetype newline = data.indexOf('\n', start);
         if (newline < 0) {
-            m_lines.append({data.sliced(start), {}});
+            m_lines.append({data.sliced(start).toByteArray(), {}});
             break;
         }
-        QByteArray text = data.sliced(start, newline - start);
+        QByteArray text = data.sliced(start, newline - start).toByteArray();
         if (text.endsWith('\r')) {
             text.chop(1);
             m_lines.append({text, kCrLf});
@@ -246,15 +280,31 @@ QByteArray Profile::bytes() const
     return data;
 }
 
-void Profile::save() const
+void Profile::save()
 {
     const QString full = QFileInfo(m_path).absoluteFilePath();
     const QFileInfo info(full);
-    QDir().mkpath(info.absolutePath());
+    const auto failed = [&full] {
+        return vornel::Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(full)));
+    };
+    QDir folder(info.absolutePath());
+    folder.mkpath(QStringLiteral("."));
+    // What the user had there stays, under a name of its own: the rename never
+    // replaces an existing file.
+    if (m_unreadable && m_keptAs.isEmpty() && info.exists()) {
+        QString name = info.fileName() + QStringLiteral(".bak");
+        for (int n = 1; QFileInfo(folder.filePath(name)).exists() || QFileInfo(folder.filePath(name)).isSymLink(); ++n) {
+            name = QStringLiteral("%1.%2.bak").arg(info.fileName()).arg(n);
+        }
+        if (!folder.rename(info.fileName(), name)) {
+            throw failed();
+        }
+        m_keptAs = folder.filePath(name);
+    }
     QSaveFile file(full);
     const QByteArray data = bytes();
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        throw vornel::Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(full)));
+        throw failed();
     }
 }
 

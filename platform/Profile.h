@@ -16,12 +16,24 @@ namespace platform {
 // in one step, so a failure leaves the old file as it was.
 class Profile {
 public:
+    // A settings file is a few kilobytes: anything larger is not read at all,
+    // so a huge file costs neither time nor memory.
+    static constexpr qint64 kMaxFileSize = 256 * 1024;
+
     // Reads the file at path now; a missing or unreadable file reads as empty.
     explicit Profile(QString path);
+    // A profile of the given bytes, as if read from path.
+    static Profile fromBytes(QByteArrayView data, QString path = {});
 
     const QString &path() const { return m_path; }
     // Whether the file existed when it was read.
     bool exists() const { return m_exists; }
+    // Whether something stood at the path that could not be read as a profile
+    // (too large, not a plain file, no permission). save() keeps it under a
+    // backup name instead of writing over it.
+    bool unreadable() const { return m_unreadable; }
+    // The name save() gave to the unreadable file, once it has.
+    const QString &keptAs() const { return m_keptAs; }
 
     // A value is Windows-1251 text; at most 2047 characters are taken.
     QByteArray readText(QByteArrayView section, QByteArrayView key, QByteArrayView defaultValue) const;
@@ -39,8 +51,10 @@ public:
     // The file's bytes as save() would write them.
     QByteArray bytes() const;
     // Writes the file whole through a temporary file in the same folder;
-    // throws vornel::Error "Unable to write to <path>" when that fails.
-    void save() const;
+    // throws vornel::Error "Unable to write to <path>" when that fails. An
+    // unreadable file is first renamed to "<name>.bak" (or "<name>.N.bak"
+    // when that is taken), never deleted.
+    void save();
 
     // The integer of a profile value, or nothing when it is none.
     static std::optional<int> parseInteger(QByteArrayView text);
@@ -55,9 +69,12 @@ private:
         qsizetype insert = -1; // where a new key of the section goes, or -1 without the section
     };
     Position find(QByteArrayView section, QByteArrayView key) const;
+    void parse(QByteArrayView data);
 
     QString m_path;
+    QString m_keptAs;
     bool m_exists = false;
+    bool m_unreadable = false;
     QList<Line> m_lines;
 };
 

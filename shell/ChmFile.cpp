@@ -4,7 +4,9 @@
 #include "platform/Cp1251.h"
 
 #include <QFile>
+#include <QList>
 #include <chm_lib.h>
+#include <strings.h>
 
 namespace vornel {
 
@@ -12,9 +14,317 @@ namespace {
 
 // More than any help object could hold; a damaged directory entry must not make us allocate it.
 constexpr LONGUINT64 MaxObjectSize = 64 * 1024 * 1024;
+// A help file larger than this is not one of ours.
+constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
 // Codes of the #SYSTEM records this program uses.
 enum SystemCode : quint16 { ContentsFile = 0, IndexFile = 1, DefaultTopic = 2, Title = 3 };
+
+} // namespace
+
+namespace chm_detail {
+
+// chmlib trusts what the file says: offsets, lengths, chunk links and the
+// parameters of the compressed section. Everything it reads is checked here
+// first, against the file's bytes, so that a damaged file is refused instead
+// of making chmlib read or write outside its buffers, divide by zero or loop.
+class Layout {
+public:
+    // Reads the structure of the file; nothing when any part of it is unsound.
+    static std::optional<Layout> of(QByteArrayView bytes);
+
+    // Whether chmlib may read the object: inside the file or the compressed section.
+    bool holds(const chmUnitInfo &info) const
+    {
+        if (info.space == CHM_UNCOMPRESSED) {
+            return within(m_dataOffset, info.start, info.length, m_fileSize);
+        }
+        return info.space == CHM_COMPRESSED && m_compressed && within(0, info.start, info.length, m_uncompressedLength);
+    }
+
+private:
+    struct Entry {
+        QByteArrayView name; // up to its first NUL, as chmlib compares it
+        quint64 space = 0, start = 0, length = 0;
+    };
+
+    static bool within(quint64 base, quint64 start, quint64 length, quint64 limit)
+    {
+        return base <= limit && start <= limit - base && length <= limit - base - start;
+    }
+
+    bool readDirectory(QByteArrayView bytes);
+    bool readCompression(QByteArrayView bytes);
+
+    quint64 m_fileSize = 0;
+    quint64 m_dataOffset = 0;
+    bool m_compressed = false;
+    quint64 m_uncompressedLength = 0;
+    QList<Entry> m_entries;
+};
+
+} // namespace chm_detail
+
+namespace {
+
+class Bytes {
+public:
+    explicit Bytes(QByteArrayView bytes) : m_bytes(bytes) {}
+    bool has(quint64 at, quint64 length) const
+    {
+        return at <= quint64(m_bytes.size()) && length <= quint64(m_bytes.size()) - at;
+    }
+    quint64 le(quint64 at, int width) const
+    {
+        quint64 v = 0;
+        for (int i = width - 1; i >= 0; --i) {
+            v = (v << 8) | quint8(m_bytes[qsizetype(at) + i]);
+        }
+        return v;
+    }
+    quint32 u32(quint64 at) const { return quint32(le(at, 4)); }
+    quint64 u64(quint64 at) const { return le(at, 8); }
+    QByteArrayView view(quint64 at, quint64 length) const { return m_bytes.sliced(qsizetype(at), qsizetype(length)); }
+
+private:
+    QByteArrayView m_bytes;
+};
+
+// A directory chunk's variable-length number, read only inside [at, end).
+bool encodedInteger(const Bytes &b, quint64 &at, quint64 end, quint64 *value)
+{
+    quint64 v = 0;
+    for (int n = 0; at < end && n < 10; ++n) {
+        const quint8 c = quint8(b.le(at++, 1));
+        v = (v << 7) | (c & 0x7F);
+        if (!(c & 0x80)) {
+            *value = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr quint64 ItsfV2Length = 0x58;
+constexpr quint64 ItsfV3Length = 0x60;
+constexpr quint64 ItspLength = 0x54;
+constexpr quint64 PmglHeader = 20;
+constexpr quint64 PmgiHeader = 8;
+constexpr quint64 MaxPath = 512;                // chmlib's name buffers
+constexpr quint64 ControlDataBuffer = 256;      // chmlib reads the control data into this much
+constexpr quint64 ResetTableHeader = 0x28;
+constexpr quint64 LzxFrame = 0x8000;            // the block of the compressed section
+constexpr quint64 LzxSlack = 6144;              // chmlib's room for a block that did not shrink
+constexpr quint32 CompressedBlockLength = 0x8000;
+
+} // namespace
+
+namespace chm_detail {
+
+std::optional<Layout> Layout::of(QByteArrayView bytes)
+{
+    Layout layout;
+    layout.m_fileSize = quint64(bytes.size());
+    if (!layout.readDirectory(bytes) || !layout.readCompression(bytes)) {
+        return std::nullopt;
+    }
+    return layout;
+}
+
+bool Layout::readDirectory(QByteArrayView bytes)
+{
+    const Bytes b(bytes);
+    if (!b.has(0, ItsfV2Length) || b.view(0, 4) != QByteArrayView("ITSF")) {
+        return false;
+    }
+    const quint32 version = b.u32(4);
+    const quint32 headerLength = b.u32(8);
+    if (!((version == 2 && headerLength == ItsfV2Length) || (version == 3 && headerLength == ItsfV3Length)) ||
+        !b.has(0, headerLength)) {
+        return false;
+    }
+    const quint64 directory = b.u64(0x48);
+    const quint64 directoryLength = b.u64(0x50);
+    if (!b.has(directory, ItspLength) || directoryLength < ItspLength) {
+        return false;
+    }
+    if (version == 3) {
+        m_dataOffset = b.u64(0x58);
+    } else if (directory <= ~quint64(0) - directoryLength) {
+        m_dataOffset = directory + directoryLength;
+    } else {
+        return false;
+    }
+    if (m_dataOffset > m_fileSize) {
+        return false;
+    }
+
+    const quint64 d = directory;
+    if (b.view(d, 4) != QByteArrayView("ITSP") || b.u32(d + 4) != 1 || b.u32(d + 8) != ItspLength) {
+        return false;
+    }
+    const quint64 chunkLength = b.u32(d + 0x10);
+    qint64 root = qint32(b.u32(d + 0x1C));
+    const qint64 head = qint32(b.u32(d + 0x20));
+    const quint64 chunks = b.u32(d + 0x2C);
+    if (chunkLength < 64 || chunkLength > 65536 || chunks == 0 ||
+        !b.has(d + ItspLength, chunks * chunkLength)) { // chunks * chunkLength < 2^48: no overflow
+        return false;
+    }
+    if (root == -1) {
+        root = head;
+    }
+    if (head < 0 || quint64(head) >= chunks || root < 0 || quint64(root) >= chunks) {
+        return false;
+    }
+    const auto chunkAt = [&](quint64 i) { return d + ItspLength + i * chunkLength; };
+    const auto kind = [&](quint64 i) { return b.view(chunkAt(i), 4); };
+    // Every chunk is read whole, as chmlib may read any of them: each entry
+    // lies inside the chunk's used part and each link leads forward or to a
+    // chunk below in the index, so no walk can loop.
+    for (quint64 i = 0; i < chunks; ++i) {
+        const quint64 at = chunkAt(i);
+        const bool listing = kind(i) == QByteArrayView("PMGL");
+        const bool index = kind(i) == QByteArrayView("PMGI");
+        if (!listing && !index) {
+            continue; // chmlib stops at a chunk it does not know
+        }
+        const quint64 header = listing ? PmglHeader : PmgiHeader;
+        const quint64 freeSpace = b.u32(at + 4);
+        if (freeSpace > chunkLength - header) {
+            return false;
+        }
+        if (listing) {
+            const qint64 next = qint32(b.u32(at + 16));
+            if (next != -1 && (next <= qint64(i) || quint64(next) >= chunks || kind(quint64(next)) != QByteArrayView("PMGL"))) {
+                return false;
+            }
+        }
+        const quint64 end = at + chunkLength - freeSpace;
+        quint64 p = at + header;
+        while (p < end) {
+            quint64 nameLength = 0;
+            if (!encodedInteger(b, p, end, &nameLength) || nameLength == 0 || nameLength > MaxPath ||
+                nameLength > end - p) {
+                return false;
+            }
+            QByteArrayView name = b.view(p, nameLength);
+            p += nameLength;
+            if (const qsizetype nul = name.indexOf('\0'); nul >= 0) {
+                name = name.first(nul);
+            }
+            if (listing) {
+                Entry e{name};
+                if (!encodedInteger(b, p, end, &e.space) || !encodedInteger(b, p, end, &e.start) ||
+                    !encodedInteger(b, p, end, &e.length) || e.space > 1) {
+                    return false;
+                }
+                m_entries.append(e);
+            } else {
+                quint64 child = 0;
+                if (!encodedInteger(b, p, end, &child) || child >= chunks) {
+                    return false;
+                }
+                const bool below = kind(child) == QByteArrayView("PMGL") ||
+                                   (kind(child) == QByteArrayView("PMGI") && child < i);
+                if (!below) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool Layout::readCompression(QByteArrayView bytes)
+{
+    const Bytes b(bytes);
+    // chmlib uses the compressed section when it finds these three uncompressed
+    // objects; whichever of the entries of a name it finds must be sound, so
+    // all entries of each name must agree.
+    const auto find = [this](const char *name, Entry *found) {
+        bool seen = false;
+        for (const Entry &e : std::as_const(m_entries)) {
+            if (e.name.size() == qsizetype(qstrlen(name)) &&
+                ::strncasecmp(e.name.data(), name, size_t(e.name.size())) == 0) {
+                if (seen && (e.space != found->space || e.start != found->start || e.length != found->length)) {
+                    return std::optional<bool>(); // contradictory
+                }
+                *found = e;
+                seen = true;
+            }
+        }
+        return std::optional<bool>(seen && found->space == CHM_UNCOMPRESSED);
+    };
+    Entry table, content, control;
+    const auto hasTable = find("::DataSpace/Storage/MSCompressed/Transform/"
+                               "{7FC28940-9D31-11D0-9B27-00A0C91E9C7C}/InstanceData/ResetTable",
+                               &table);
+    const auto hasContent = find("::DataSpace/Storage/MSCompressed/Content", &content);
+    const auto hasControl = find("::DataSpace/Storage/MSCompressed/ControlData", &control);
+    if (!hasTable || !hasContent || !hasControl) {
+        return false;
+    }
+    if (!*hasTable || !*hasContent || !*hasControl) {
+        return true; // no compressed section: chmlib reads nothing compressed
+    }
+    for (const Entry *e : {&table, &content, &control}) {
+        if (!within(m_dataOffset, e->start, e->length, m_fileSize)) {
+            return false;
+        }
+    }
+    if (table.length < ResetTableHeader || control.length < 0x18 || control.length > ControlDataBuffer) {
+        return false;
+    }
+    // The reset table: where each compressed block starts.
+    const quint64 t = m_dataOffset + table.start;
+    const quint64 blocks = b.u32(t + 4);
+    const quint64 tableOffset = b.u32(t + 12);
+    const quint64 uncompressed = b.u64(t + 16);
+    const quint64 compressed = b.u64(t + 24);
+    const quint64 blockLength = b.u64(t + 32);
+    if (b.u32(t) != 2 || blocks == 0 || blockLength != CompressedBlockLength || compressed > content.length ||
+        tableOffset > table.length || blocks > (table.length - tableOffset) / 8 || uncompressed > blocks * blockLength) {
+        return false;
+    }
+    quint64 previous = 0;
+    for (quint64 k = 0; k < blocks; ++k) {
+        const quint64 start = b.u64(t + tableOffset + 8 * k);
+        const quint64 end = k + 1 < blocks ? b.u64(t + tableOffset + 8 * (k + 1)) : compressed;
+        if (start < previous || start > end || end > compressed || end - start > blockLength + LzxSlack) {
+            return false;
+        }
+        previous = start;
+    }
+    // The control data, with chmlib's 32-bit arithmetic.
+    const quint64 c = m_dataOffset + control.start;
+    if (b.view(c + 4, 4) != QByteArrayView("LZXC")) {
+        return false;
+    }
+    const quint32 controlVersion = b.u32(c + 8);
+    quint32 resetInterval = b.u32(c + 12);
+    quint32 windowSize = b.u32(c + 16);
+    const quint32 windowsPerReset = b.u32(c + 20);
+    if (controlVersion == 2) {
+        resetInterval *= quint32(LzxFrame);
+        windowSize *= quint32(LzxFrame);
+    } else if (controlVersion != 1) {
+        return false;
+    }
+    const bool powerOfTwo = windowSize != 0 && (windowSize & (windowSize - 1)) == 0;
+    if (!powerOfTwo || windowSize < (1u << 15) || windowSize > (1u << 21) || windowSize < blockLength ||
+        resetInterval == 0 || resetInterval % (windowSize / 2) != 0 || windowsPerReset == 0 ||
+        quint32(resetInterval / (windowSize / 2) * windowsPerReset) == 0) {
+        return false;
+    }
+    m_compressed = true;
+    m_uncompressedLength = uncompressed;
+    return true;
+}
+
+} // namespace chm_detail
+
+namespace {
 
 quint16 word(const QByteArray &data, qsizetype at)
 {
@@ -41,6 +351,19 @@ ChmFile::ChmFile(const QString &fileName) : m_fileName(fileName)
     if (native.isEmpty()) {
         return;
     }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize) {
+        return;
+    }
+    auto layout = chm_detail::Layout::of(bytes);
+    if (!layout) {
+        return;
+    }
+    m_layout = std::make_unique<chm_detail::Layout>(*layout);
     m_handle.reset(chm_open(native.constData()));
     if (m_handle) {
         readSystem();
@@ -48,6 +371,11 @@ ChmFile::ChmFile(const QString &fileName) : m_fileName(fileName)
 }
 
 ChmFile::~ChmFile() = default;
+
+bool ChmFile::isSound(QByteArrayView bytes)
+{
+    return chm_detail::Layout::of(bytes).has_value();
+}
 
 QString ChmFile::normalizedPath(const QString &path)
 {
@@ -90,7 +418,7 @@ std::optional<QByteArray> ChmFile::read(const QString &path) const
     chmUnitInfo info{};
     const QByteArray name = cp1251::encodeLossy(normalizedPath(path));
     if (chm_resolve_object(m_handle.get(), name.constData(), &info) != CHM_RESOLVE_SUCCESS ||
-        info.length > MaxObjectSize) {
+        info.length > MaxObjectSize || !m_layout->holds(info)) {
         return std::nullopt;
     }
     QByteArray data(qsizetype(info.length), Qt::Uninitialized);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -9,6 +10,10 @@
 struct chmFile;
 
 namespace vornel {
+
+namespace chm_detail {
+class Layout;
+}
 
 // A Compiled HTML Help file opened for reading. Paths inside it are absolute
 // ("/digit.htm"); a file that is missing, damaged or not a CHM does not open.
@@ -35,6 +40,10 @@ public:
     // The title the help author gave, in the file's Windows-1251.
     QString title() const { return m_title; }
 
+    // Whether the bytes form a help file whose every directory entry, chunk
+    // link and compressed block lies inside them; only such a file is opened.
+    static bool isSound(QByteArrayView bytes);
+
     // "/a/b.htm" for "a/b.htm", "/a/b.htm" or "a\\b.htm".
     static QString normalizedPath(const QString &path);
     // The path of a topic that may name a section: "/a.htm" for "a.htm#part".
@@ -48,6 +57,7 @@ private:
         void operator()(chmFile *handle) const;
     };
     QString m_fileName;
+    std::unique_ptr<chm_detail::Layout> m_layout;
     std::unique_ptr<chmFile, Closer> m_handle;
     QString m_defaultTopic;
     QString m_contentsFile;

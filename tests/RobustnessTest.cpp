@@ -1,0 +1,415 @@
+// Damaged and unusual files met at start, in use and at close: the settings
+// file, letters.dll and help.chm, on the real windows.
+#include "app/MainWindow.h"
+#include "numerology/LetterWindow.h"
+#include "platform/Profile.h"
+#include "settings/SettingsDialog.h"
+#include "shell/HelpTopics.h"
+#include "shell/HelpViewer.h"
+#include "tests/SettingsSupport.h"
+#include "tests/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <atomic>
+#include <gtest/gtest.h>
+
+// From the sanitizers' runtime, which the test build links.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *, size_t),
+                                                         void (*free_hook)(const volatile void *));
+
+using namespace Qt::StringLiterals;
+using testing_support::MessageRecorder;
+using testing_support::ProgramFolder;
+
+namespace {
+
+const QString kCorpus = QStringLiteral(VORNEL_FUZZ_CORPUS);
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A file of the given size that holds no disk blocks but its last bytes.
+void writeSparse(const QString &path, qint64 size, const QByteArray &tail)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(file.resize(size - tail.size()));
+    ASSERT_TRUE(file.seek(size - tail.size()));
+    ASSERT_EQ(file.write(tail), tail.size());
+}
+
+QStringList corpusFiles(const QString &target)
+{
+    return QDir(kCorpus + u'/' + target).entryList(QDir::Files, QDir::Name);
+}
+
+class CurrentDirectory {
+public:
+    explicit CurrentDirectory(const QString &path) : m_previous(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~CurrentDirectory() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous;
+};
+
+// The largest single allocation while alive, from the sanitizer's allocator.
+std::atomic<bool> g_recording{false};
+std::atomic<size_t> g_largest{0};
+
+class LargestAllocation {
+public:
+    LargestAllocation()
+    {
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks(
+                                          [](const volatile void *, size_t size) {
+                                              if (g_recording && size > g_largest) {
+                                                  g_largest = size;
+                                              }
+                                          },
+                                          [](const volatile void *) {}) != 0;
+        m_installed = installed;
+        g_largest = 0;
+        g_recording = true;
+    }
+    ~LargestAllocation() { g_recording = false; }
+    bool installed() const { return m_installed; }
+    size_t largest() const { return g_largest; }
+
+private:
+    bool m_installed = false;
+};
+
+constexpr qint64 kHugeSize = 100 * 1024 * 1024;
+
+} // namespace
+
+// ---------------------------------------------------------------- settings file
+
+// Something at the settings file's place that is no profile the program may
+// read: the main window starts as designed, and its close keeps the thing
+// under a backup name before it writes a fresh file.
+TEST(RobustSettings, anUnreadableSettingsFileIsKeptAndTheDefaultsRule)
+{
+    struct Case {
+        const char *what;
+        std::function<void(const ProgramFolder &)> make;
+        std::function<void(const QString &kept)> check;
+    };
+    const QByteArray tail = "\r\n[Me]\r\nWidth=900\r\n";
+    const Case cases[] = {
+        {"a 100 MB file",
+         [&](const ProgramFolder &f) { writeSparse(f.settingsFile(), kHugeSize, tail); },
+         [&](const QString &kept) {
+             QFile file(kept);
+             EXPECT_EQ(file.size(), kHugeSize);
+             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+             ASSERT_TRUE(file.seek(kHugeSize - tail.size()));
+             EXPECT_EQ(file.read(tail.size()), tail);
+         }},
+        {"one byte past the limit",
+         [&](const ProgramFolder &f) {
+             writeAll(f.settingsFile(), tail + QByteArray(platform::Profile::kMaxFileSize + 1 - tail.size(), ';'));
+         },
+         [&](const QString &kept) { EXPECT_EQ(QFile(kept).size(), platform::Profile::kMaxFileSize + 1); }},
+        {"a folder",
+         [](const ProgramFolder &f) {
+             ASSERT_TRUE(QDir().mkdir(f.settingsFile()));
+             writeAll(f.settingsFile() + u"/note.txt"_s, "mine");
+         },
+         [](const QString &kept) {
+             EXPECT_TRUE(QFileInfo(kept).isDir());
+             EXPECT_EQ(readAll(kept + u"/note.txt"_s), QByteArray("mine"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::FixedDesktop desktop;
+        ProgramFolder folder;
+        c.make(folder);
+        MessageRecorder messages;
+        {
+            auto started = testing_support::startIn(folder);
+            EXPECT_NE(started.form1->width(), 900) << "the stored width is not read";
+            started.form1->resize(800, 700);
+            started.form1.reset();
+        }
+        EXPECT_TRUE(messages.messages().isEmpty());
+        const QString kept = folder.settingsFile() + u".bak"_s;
+        ASSERT_TRUE(QFileInfo::exists(kept));
+        c.check(kept);
+        const platform::Profile fresh(folder.settingsFile());
+        EXPECT_FALSE(fresh.unreadable());
+        EXPECT_EQ(fresh.readInteger("Me", "Width", 0), 800);
+        // The next start reads the fresh file and makes no second backup.
+        {
+            auto started = testing_support::startIn(folder);
+            EXPECT_EQ(started.form1->width(), 800);
+            started.form1.reset();
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{u"vornel.ini"_s, u"vornel.ini.bak"_s}));
+    }
+}
+
+// An older backup is never written over.
+TEST(RobustSettings, aBackupNeverReplacesAnOlderOne)
+{
+    ProgramFolder folder;
+    writeAll(folder.settingsFile() + u".bak"_s, "older");
+    writeAll(folder.settingsFile() + u".1.bak"_s, "older still");
+    writeSparse(folder.settingsFile(), kHugeSize, "end");
+    platform::Profile profile(folder.settingsFile());
+    ASSERT_TRUE(profile.unreadable());
+    profile.writeInteger("Me", "WS", 2);
+    profile.save();
+    EXPECT_EQ(profile.keptAs(), folder.settingsFile() + u".2.bak"_s);
+    EXPECT_EQ(QFile(profile.keptAs()).size(), kHugeSize);
+    EXPECT_EQ(readAll(folder.settingsFile() + u".bak"_s), QByteArray("older"));
+    EXPECT_EQ(readAll(folder.settingsFile() + u".1.bak"_s), QByteArray("older still"));
+    EXPECT_EQ(readAll(folder.settingsFile()), QByteArray("[Me]\r\nWS=2\r\n"));
+}
+
+// The settings dialog's "Сохранить" keeps an unreadable file the same way.
+TEST(RobustSettings, theSettingsDialogKeepsAnUnreadableFileToo)
+{
+    testing_support::FixedDesktop desktop;
+    ProgramFolder folder;
+    writeSparse(folder.settingsFile(), kHugeSize, "end");
+    auto started = testing_support::startIn(folder);
+    started.form3->Button1Click();
+    EXPECT_EQ(QFile(folder.settingsFile() + u".bak"_s).size(), kHugeSize);
+    EXPECT_EQ(platform::Profile(folder.settingsFile()).readSwitch("Check", "Checked1", false), true);
+}
+
+// A huge file is not read into memory: the reader takes at most one byte past its limit.
+TEST(RobustSettings, aHugeFileIsNotReadIntoMemory)
+{
+    ProgramFolder folder;
+    writeSparse(folder.settingsFile(), kHugeSize, "\r\n[Me]\r\nWidth=900\r\n");
+    LargestAllocation largest;
+    if (!largest.installed()) {
+        GTEST_SKIP() << "needs the sanitizer's allocator";
+    }
+    const platform::Profile profile(folder.settingsFile());
+    EXPECT_TRUE(profile.exists());
+    EXPECT_TRUE(profile.unreadable());
+    EXPECT_EQ(profile.readInteger("Me", "Width", 735), 735);
+    EXPECT_LE(largest.largest(), size_t(4 * platform::Profile::kMaxFileSize));
+}
+
+// Damaged bytes that still form lines are read for what they hold and kept:
+// the close changes only the program's own keys.
+TEST(RobustSettings, aTruncatedOrBinaryFileIsReadForWhatItHoldsAndKept)
+{
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int width;       // read at start
+        QByteArray kept; // the start of the file, which the close keeps as it is
+    };
+    const QByteArray binary = QByteArray("\x00\x01\xff\xfe\r\n\x00[Me]\x00", 12) + QByteArray(3000, '\xA0') + '\0';
+    const QByteArray other = "[Other]\r\nkeep=me\r\n";
+    const Case cases[] = {
+        {"truncated in a key", other + "[Me]\r\nWidth=900\r\nHei", 900, other + "[Me]\r\nWidth=900\r\nHei\r\n"},
+        {"truncated in a section name", other + "[Me]\r\nWidth=900\r\n[Fo", 900, other},
+        {"binary", binary, 735, binary},
+        {"binary before the keys", binary + "\r\n" + other + "[Me]\r\nWidth=900\r\n", 900, binary + "\r\n" + other},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::FixedDesktop desktop;
+        ProgramFolder folder;
+        folder.writeSettings(c.bytes);
+        {
+            auto started = testing_support::startIn(folder);
+            EXPECT_EQ(started.form1->width(), c.width);
+            started.form1.reset();
+        }
+        const QByteArray after = folder.settings();
+        EXPECT_FALSE(QFileInfo::exists(folder.settingsFile() + u".bak"_s));
+        const platform::Profile profile(folder.settingsFile());
+        EXPECT_EQ(profile.readInteger("Me", "Width", 0), c.width);
+        EXPECT_EQ(profile.readInteger("TV", "Width", 0), 195);
+        if (c.bytes.contains("keep=me")) {
+            EXPECT_EQ(profile.readText("Other", "keep", {}), QByteArray("me"));
+        }
+        // What the program does not own stays, byte for byte.
+        EXPECT_TRUE(after.startsWith(c.kept));
+    }
+}
+
+// In a read-only program folder an unreadable file cannot be moved aside:
+// the close reports it and leaves the file exactly as it was.
+TEST(RobustSettings, anUnreadableFileInAReadOnlyFolderIsLeftAlone)
+{
+    testing_support::FixedDesktop desktop;
+    ProgramFolder folder;
+    writeSparse(folder.settingsFile(), kHugeSize, "end");
+    MessageRecorder messages;
+    {
+        auto started = testing_support::startIn(folder);
+        testing_support::ReadOnlyFolder readOnly(folder.path());
+        if (!readOnly.active()) {
+            GTEST_SKIP() << "cannot give up the rights over the folder";
+        }
+        started.form1.reset();
+    }
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].text, u"Unable to write to "_s + folder.settingsFile() + u'.');
+    EXPECT_EQ(QFile(folder.settingsFile()).size(), kHugeSize);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"vornel.ini"_s});
+}
+
+// ---------------------------------------------------------------- letters.dll
+
+namespace {
+
+const QString kLettersMissing = QStringLiteral("Для продолжения необходима библиотека letters.dll! На данный момент\r\n"
+                                               "она не найдена или повреждена. Попробуйте переустановить программу.");
+
+// Clicks the letter "А" in the letter window after analysing "Анна"; the texts of the memo before and after.
+QString clickLetterA(TLetterBox &box)
+{
+    box.setWindowTitle(u"Анна"_s);
+    box.show();
+    QTest::mouseClick(box.BitBtn1, Qt::LeftButton);
+    box.Memo1->setPlainText(u"before"_s);
+    for (QPushButton *b : box.LetterButtons) {
+        if (b->text() == u"А"_s) {
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+    return box.Memo1->toPlainText();
+}
+
+} // namespace
+
+// Every letters.dll that is no sound bundle gives the library message and
+// leaves the text; every sound one shows the letter's text.
+TEST(RobustLetters, everyDamagedBundleGivesTheLibraryMessage)
+{
+    struct Case {
+        QString what;
+        std::function<void(const QString &path)> make;
+        bool sound;
+    };
+    QList<Case> cases = {
+        {u"empty"_s, [](const QString &p) { writeAll(p, {}); }, false},
+        {u"a folder"_s, [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, false},
+        {u"100 MB"_s,
+         [](const QString &p) {
+             writeSparse(p, kHugeSize, readAll(kCorpus + u"/letter_bundle/valid-plain.dll"_s));
+         },
+         false},
+    };
+    for (const QString &name : corpusFiles(u"letter_bundle"_s)) {
+        const QString from = kCorpus + u"/letter_bundle/"_s + name;
+        cases.append({name, [from](const QString &p) { writeAll(p, readAll(from)); }, name.startsWith(u"valid-"_s)});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        QTemporaryDir programDir;
+        QTemporaryDir elsewhere;
+        CurrentDirectory cwd(elsewhere.path());
+        c.make(programDir.filePath(u"letters.dll"_s));
+        TLetterBox box(QFont(u"Verdana"_s, 12), programDir.path());
+        MessageRecorder messages;
+        const QString text = clickLetterA(box);
+        if (c.sound) {
+            EXPECT_TRUE(messages.messages().isEmpty());
+            EXPECT_TRUE(text.startsWith(u"Буква А"_s)) << text.toStdString();
+        } else {
+            ASSERT_EQ(messages.messages().size(), 1);
+            EXPECT_EQ(messages.messages()[0].text, kLettersMissing);
+            EXPECT_EQ(text, u"before"_s);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- help.chm
+
+// Every help.chm of the corpus (the sound ones and those damaged in their
+// headers, directory, compressed data and reset table) through the help
+// window: either the failure box, or the window with its contents, each
+// entry of which opens.
+TEST(RobustHelp, everyDamagedHelpFileGivesTheFailureBoxOrWhatCanBeRead)
+{
+    const QString cannotOpen = QStringLiteral("Невозможно открыть справочный файл!");
+    const QStringList files = corpusFiles(u"help_file"_s);
+    ASSERT_FALSE(files.isEmpty());
+    int opened = 0;
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir dir;
+        CurrentDirectory cwd(dir.path());
+        writeAll(u"help.chm"_s, readAll(kCorpus + u"/help_file/"_s + name));
+        QWidget owner;
+        MessageRecorder messages;
+        ShowHelpTopic(&owner, u"index.htm"_s);
+        vornel::HelpViewer *viewer = help::viewer();
+        if (name.startsWith(u"valid-"_s)) {
+            EXPECT_TRUE(messages.messages().isEmpty());
+            ASSERT_NE(viewer, nullptr);
+        }
+        if (viewer) {
+            ++opened;
+            EXPECT_TRUE(messages.messages().isEmpty());
+            EXPECT_TRUE(viewer->isVisible());
+            // Each contents entry opens, whatever the damage did to its page.
+            for (QTreeWidgetItemIterator it(viewer->contents()); *it; ++it) {
+                viewer->contents()->setCurrentItem(*it);
+                QTest::keyClick(viewer->contents(), Qt::Key_Return);
+            }
+            EXPECT_TRUE(messages.messages().isEmpty());
+        } else {
+            ASSERT_EQ(messages.messages().size(), 1);
+            EXPECT_EQ(messages.messages()[0].text, cannotOpen);
+        }
+        help::destroyViewer();
+    }
+    EXPECT_GT(opened, 0);
+    EXPECT_LT(opened, files.size());
+}
+
+// A read-only program folder: the bundle and the help file beside the
+// program are read as usual by a user who may not write there.
+TEST(RobustReadOnlyFolder, lettersAndHelpAreReadFromAReadOnlyFolder)
+{
+    ProgramFolder folder;
+    writeAll(folder.path() + u"/letters.dll"_s, readAll(QStringLiteral(VORNEL_LETTERS_DLL)));
+    writeAll(folder.path() + u"/help.chm"_s, readAll(QStringLiteral(VORNEL_HELP_CHM)));
+    CurrentDirectory cwd(folder.path());
+    testing_support::ReadOnlyFolder readOnly(folder.path());
+    if (!readOnly.active()) {
+        GTEST_SKIP() << "cannot give up the rights over the folder";
+    }
+    {
+        TLetterBox box(QFont(u"Verdana"_s, 12), folder.path());
+        MessageRecorder messages;
+        EXPECT_TRUE(clickLetterA(box).startsWith(u"Буква А"_s));
+        EXPECT_TRUE(messages.messages().isEmpty());
+    }
+    QWidget owner;
+    MessageRecorder messages;
+    ShowHelpTopic(&owner, u"digit.htm"_s);
+    EXPECT_TRUE(messages.messages().isEmpty());
+    ASSERT_NE(help::viewer(), nullptr);
+    EXPECT_TRUE(help::viewer()->isVisible());
+    help::destroyViewer();
+}
