@@ -58,6 +58,16 @@ private:
     TCatalogueView *m_view;
 };
 
+// Opens or folds a branch. The view repaints and lays out all its rows on
+// every call, even when nothing changes: a name has nothing to open, and a
+// branch already in that state stays as it is.
+void setOpen(QTreeWidgetItem *item, bool open)
+{
+    if (item->childCount() > 0 && item->isExpanded() != open) {
+        item->setExpanded(open);
+    }
+}
+
 bool isAncestorOrSelf(const CatalogueNode *ancestor, const CatalogueNode *node)
 {
     for (; node; node = node->parent()) {
@@ -161,11 +171,11 @@ void TCatalogueView::onCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem 
     // ancestor it shares with the new node; Ctrl keeps everything open.
     if (before && !(QApplication::keyboardModifiers() & Qt::ControlModifier)) {
         for (const CatalogueNode *n = before; n && !isAncestorOrSelf(n, now); n = n->parent()) {
-            itemOf(n)->setExpanded(false);
+            setOpen(itemOf(n), false);
         }
     }
     for (const CatalogueNode *n = now; n; n = n->parent()) {
-        itemOf(n)->setExpanded(true);
+        setOpen(itemOf(n), true);
     }
     scrollToItem(current);
     emit selectionChanged(now);
@@ -216,8 +226,8 @@ void TCatalogueView::mousePressEvent(QMouseEvent *event)
     // expand arrow folds it as any other.
     const bool onSelected = item && item == currentItem() && onPictureOrText(item, pos);
     QTreeWidget::mousePressEvent(event);
-    if (onSelected && !item->isExpanded() && event->button() == Qt::LeftButton) {
-        item->setExpanded(true);
+    if (onSelected && event->button() == Qt::LeftButton) {
+        setOpen(item, true);
     }
 }
 

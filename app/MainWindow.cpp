@@ -4,6 +4,7 @@
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
 #include "app/Pictures.h"
+#include "app/TextView.h"
 #include "catalogue/DocumentStore.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
@@ -265,8 +266,7 @@ void TForm1::TreeView1Change(const CatalogueNode *node)
     ToolButton2->setEnabled(!(selected && selected->text() == cp1251::encode(u"Ясон")));
 
     const QByteArray document = vornel::LoadDocument(node->text());
-    RichEdit1->setPlainText(cp1251::decode(document));
-    RichEdit1->verticalScrollBar()->setValue(0);
+    showDocument(RichEdit1, cp1251::decode(document));
 
     const bool group = Catalogue::HasChildren(node);
     setWindowTitle(group ? kCaption : QStringLiteral("Vornel - ") + node->displayText());

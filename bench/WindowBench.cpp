@@ -58,6 +58,7 @@ public:
         return false;
     }
     long count(QWidget *window) const { return m_counts.value(window); }
+    bool tracing() const { return m_trace; }
 
 private:
     QHash<QWidget *, long> m_counts;
@@ -89,6 +90,22 @@ long untilPainted(QWidget *window)
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     serverRoundTrip();
     return g_paints->count(window) - before;
+}
+
+// One timed step: the command, then until the window is painted. Not inlined,
+// so a profiler can collect this alone (valgrind --toggle-collect='*timedStep*').
+template <typename Command, typename Window>
+[[gnu::noinline]] long timedStep(Command command, Window window)
+{
+    if (g_paints->tracing()) {
+        std::fprintf(stderr, "timed step\n");
+    }
+    command();
+    const long paints = untilPainted(window());
+    if (g_paints->tracing()) {
+        std::fprintf(stderr, "timed step done\n");
+    }
+    return paints;
 }
 
 // Between timed steps: whatever the last step left is processed and drawn.
@@ -191,8 +208,7 @@ void BM_SelectionChangeLargest(benchmark::State &state)
         state.PauseTiming();
         p.select(p.neighbour);
         state.ResumeTiming();
-        p.form->selectNode(p.largest);
-        paints += untilPainted(p.form.get());
+        paints += timedStep([&] { p.form->selectNode(p.largest); }, [&] { return p.form.get(); });
     }
     reportPaints(state, paints);
 }
@@ -213,8 +229,7 @@ void BM_NameSearch(benchmark::State &state)
         state.PauseTiming();
         p.select(f.catalogue().FirstNode());
         state.ResumeTiming();
-        f.Button1->click();
-        paints += untilPainted(&f);
+        paints += timedStep([&] { f.Button1->click(); }, [&] { return &f; });
     }
     if (f.selectedNode() != p.largest) {
         state.SkipWithError("the name was not found");
@@ -245,8 +260,7 @@ void BM_WordSearchClick(benchmark::State &state)
             settle();
         }
         state.ResumeTiming();
-        f.Button1->click();
-        paints += untilPainted(&f);
+        paints += timedStep([&] { f.Button1->click(); }, [&] { return &f; });
     }
     reportPaints(state, paints);
     f.RadioButton1->setChecked(true);
@@ -261,9 +275,8 @@ void openWindow(benchmark::State &state, Open open, Window window)
     p.select(p.largest);
     long paints = 0;
     for (auto _ : state) {
-        open(*p.form);
+        paints += timedStep([&] { open(*p.form); }, [&] { return window(*p.form); });
         QWidget *w = window(*p.form);
-        paints += untilPainted(w);
         state.PauseTiming();
         w->hide();
         p.form->activateWindow();

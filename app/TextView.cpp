@@ -1,0 +1,32 @@
+// The text view's document: shown so that it is shaped once and painted once.
+#include "app/TextView.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+void showDocument(QPlainTextEdit *view, const QString &text)
+{
+    QTextDocument *doc = view->document();
+    // The view's own setPlainText also lays out the last paragraph to select
+    // the whole text and give it the view's character format, which a plain
+    // document has already; that layout is thrown away at once.
+    doc->setPlainText(text);
+    view->verticalScrollBar()->setValue(0);
+    // Without the cache a line's glyphs are dropped once it is laid out and
+    // shaped again for every paint.
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        b.layout()->setCacheEnabled(true);
+    }
+    if (!view->isVisible()) {
+        return;
+    }
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    const qreal visible = view->viewport()->height();
+    qreal y = 0;
+    for (QTextBlock b = doc->begin(); b.isValid() && y <= visible; b = b.next()) {
+        y += layout->blockBoundingRect(b).height();
+    }
+}

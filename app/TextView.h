@@ -1,0 +1,11 @@
+// The text view's document: shown so that it is shaped once and painted once.
+#pragma once
+
+class QPlainTextEdit;
+class QString;
+
+// Shows a document from its start. Each line is shaped once, when it is laid
+// out, and kept for painting; the lines on screen are laid out before the
+// first paint, so the scroll bar gets its final range at once and is painted
+// once.
+void showDocument(QPlainTextEdit *view, const QString &text);
