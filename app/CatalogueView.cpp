@@ -61,11 +61,13 @@ private:
 // Opens or folds a branch. The view repaints and lays out all its rows on
 // every call, even when nothing changes: a name has nothing to open, and a
 // branch already in that state stays as it is.
-void setOpen(QTreeWidgetItem *item, bool open)
+bool setOpen(QTreeWidgetItem *item, bool open)
 {
-    if (item->childCount() > 0 && item->isExpanded() != open) {
-        item->setExpanded(open);
+    if (item->childCount() == 0 || item->isExpanded() == open) {
+        return false;
     }
+    item->setExpanded(open);
+    return true;
 }
 
 bool isAncestorOrSelf(const CatalogueNode *ancestor, const CatalogueNode *node)
@@ -113,6 +115,14 @@ TCatalogueView::TCatalogueView(const vornel::Catalogue &catalogue, QWidget *pare
         }
         m_items.push_back(item);
     }
+    // The only column follows the view's width. Qt repaints a resized column
+    // from a zero-time timer, after the resized view has been painted already:
+    // every row was painted twice whenever the scroll bar came or went.
+    disconnect(header(), SIGNAL(sectionResized(int, int, int)), this, SLOT(columnResized(int, int, int)));
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
     connect(this, &QTreeWidget::currentItemChanged, this, &TCatalogueView::onCurrentChanged);
     connect(this, &QTreeWidget::itemCollapsed, this, &TCatalogueView::onCollapsed);
 }
@@ -169,13 +179,19 @@ void TCatalogueView::onCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem 
     }
     // Single expand: the branch that lost the selection folds up to the first
     // ancestor it shares with the new node; Ctrl keeps everything open.
+    bool changed = false;
     if (before && !(QApplication::keyboardModifiers() & Qt::ControlModifier)) {
         for (const CatalogueNode *n = before; n && !isAncestorOrSelf(n, now); n = n->parent()) {
-            setOpen(itemOf(n), false);
+            changed |= setOpen(itemOf(n), false);
         }
     }
     for (const CatalogueNode *n = now; n; n = n->parent()) {
-        setOpen(itemOf(n), true);
+        changed |= setOpen(itemOf(n), true);
+    }
+    if (changed) {
+        // The view shows or hides its scroll bar in a queued call; made now,
+        // the rows are painted once, at their final width, and not twice.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
     scrollToItem(current);
     emit selectionChanged(now);

@@ -14,12 +14,14 @@ void showDocument(QPlainTextEdit *view, const QString &text)
     // the whole text and give it the view's character format, which a plain
     // document has already; that layout is thrown away at once.
     doc->setPlainText(text);
-    view->verticalScrollBar()->setValue(0);
     // Without the cache a line's glyphs are dropped once it is laid out and
     // shaped again for every paint.
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         b.layout()->setCacheEnabled(true);
     }
+    // The caret at the start, where the view's own setPlainText leaves it.
+    view->setTextCursor(QTextCursor(doc));
+    view->verticalScrollBar()->setValue(0);
     if (!view->isVisible()) {
         return;
     }

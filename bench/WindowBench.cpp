@@ -46,6 +46,11 @@ class PaintCounter : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (m_trace && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::MetaCall ||
+                        event->type() == QEvent::Timer || event->type() == QEvent::LayoutRequest)) {
+            std::fprintf(stderr, "event %d to %s %s\n", int(event->type()), watched->metaObject()->className(),
+                         qPrintable(watched->objectName()));
+        }
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
             ++m_counts[widget->window()];
