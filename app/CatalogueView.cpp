@@ -171,6 +171,11 @@ void TCatalogueView::onCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem 
     if (!now) {
         return;
     }
+    // A drag makes the node under the pointer current after it has made the
+    // selection; the mark follows the current node all the same.
+    if (selectionModel()->selectedIndexes() != QModelIndexList{currentIndex()}) {
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    }
     if (m_selectingCollapsed) {
         // The node just folded takes the selection and stays folded.
         scrollToItem(current);
@@ -223,6 +228,16 @@ QItemSelectionModel::SelectionFlags TCatalogueView::selectionCommand(const QMode
         return QItemSelectionModel::ClearAndSelect;
     }
     return command;
+}
+
+// A press or drag selects the node it made current. Folding the branch that
+// lost the selection moves the rows, so the pointer's place may already show
+// another node by the time the selection is made.
+void TCatalogueView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags command)
+{
+    if (command != QItemSelectionModel::NoUpdate && currentIndex().isValid()) {
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 bool TCatalogueView::onPictureOrText(const QTreeWidgetItem *item, const QPoint &pos) const
