@@ -9,12 +9,14 @@
 #include "shell/AboutBox.h"
 #include "shell/HelpTopics.h"
 #include "shell/HelpViewer.h"
+#include "shell/ProgramPicture.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,18 @@ TEST_F(InstalledProgram, keepsItsSettingsInTheUsersConfigurationFolder)
     }
     // The main window writes its keys as it goes.
     EXPECT_TRUE(QFileInfo(settingsFile).isFile());
+}
+
+TEST_F(InstalledProgram, itsIconsAreItsOwnPicture)
+{
+    const QDir theme(QDir(programFolder()).filePath(QStringLiteral("../share/icons/hicolor")));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon(theme.filePath(QStringLiteral("%1x%1/apps/org.example.vornel.png").arg(size)));
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+                  vornel::ProgramPicture(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 } // namespace
