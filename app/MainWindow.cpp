@@ -109,6 +109,7 @@ void TForm1::createComponents()
     RichEdit1->viewport()->setCursor(Qt::ArrowCursor);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     RichEdit1->setFrameShape(QFrame::NoFrame);
+    setUpTextView(RichEdit1);
 
     Panel2 = new QFrame;
     Panel2->setObjectName(QStringLiteral("Panel2"));

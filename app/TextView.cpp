@@ -2,10 +2,45 @@
 #include "app/TextView.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+
+namespace {
+
+// A paint of several rectangles, say the old and the new selection of a word
+// search, reaches the view as one, and the view draws every line within their
+// bounding rectangle: the whole page. Each rectangle is painted on its own.
+class PaintByRectangle : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        const QRegion &region = static_cast<QPaintEvent *>(event)->region();
+        if (region.rectCount() < 2) {
+            return false;
+        }
+        for (const QRect &part : region) {
+            QPaintEvent partEvent(part);
+            QCoreApplication::sendEvent(watched, &partEvent);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void setUpTextView(QPlainTextEdit *view)
+{
+    view->viewport()->installEventFilter(new PaintByRectangle(view));
+}
 
 void showDocument(QPlainTextEdit *view, const QString &text)
 {

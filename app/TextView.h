@@ -4,6 +4,10 @@
 class QPlainTextEdit;
 class QString;
 
+// Makes the view paint only the lines a change touched: the view itself
+// draws every line between the first and the last changed rectangle.
+void setUpTextView(QPlainTextEdit *view);
+
 // Shows a document from its start. Each line is shaped once, when it is laid
 // out, and kept for painting; the lines on screen are laid out before the
 // first paint, so the scroll bar gets its final range at once and is painted

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
@@ -55,9 +56,15 @@ public:
             auto *widget = static_cast<QWidget *>(watched);
             ++m_counts[widget->window()];
             if (m_trace) {
-                const QRect r = static_cast<QPaintEvent *>(event)->rect();
-                std::fprintf(stderr, "paint %s %s %dx%d+%d+%d\n", widget->metaObject()->className(),
-                             qPrintable(widget->objectName()), r.width(), r.height(), r.x(), r.y());
+                const QRegion &region = static_cast<QPaintEvent *>(event)->region();
+                const QRect r = region.boundingRect();
+                long area = 0;
+                for (const QRect &part : region) {
+                    area += long(part.width()) * part.height();
+                }
+                std::fprintf(stderr, "paint %s %s %dx%d+%d+%d (%d rectangles, %ld pixels)\n",
+                             widget->metaObject()->className(), qPrintable(widget->objectName()), r.width(),
+                             r.height(), r.x(), r.y(), int(region.rectCount()), area);
             }
         }
         return false;
@@ -111,6 +118,23 @@ template <typename Command, typename Window>
         std::fprintf(stderr, "timed step done\n");
     }
     return paints;
+}
+
+// VORNEL_CHECK_PAINTS=1: after each step, what the X server shows must be what a
+// full repaint of the window gives, so painting less never leaves stale pixels.
+void checkShown(benchmark::State &state, QWidget *window)
+{
+    static const bool check = qEnvironmentVariableIntValue("VORNEL_CHECK_PAINTS") != 0;
+    if (!check) {
+        return;
+    }
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage full = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown != full) {
+        shown.save(QStringLiteral("/tmp/vornel-shown.png"));
+        full.save(QStringLiteral("/tmp/vornel-full.png"));
+        state.SkipWithError("the window shows other pixels than a full repaint gives (see /tmp/vornel-*.png)");
+    }
 }
 
 // Between timed steps: whatever the last step left is processed and drawn.
@@ -211,6 +235,7 @@ void BM_SelectionChangeLargest(benchmark::State &state)
     long paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        checkShown(state, p.form.get());
         p.select(p.neighbour);
         state.ResumeTiming();
         paints += timedStep([&] { p.form->selectNode(p.largest); }, [&] { return p.form.get(); });
@@ -232,6 +257,7 @@ void BM_NameSearch(benchmark::State &state)
     long paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        checkShown(state, &f);
         p.select(f.catalogue().FirstNode());
         state.ResumeTiming();
         paints += timedStep([&] { f.Button1->click(); }, [&] { return &f; });
@@ -258,6 +284,7 @@ void BM_WordSearchClick(benchmark::State &state)
     long paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        checkShown(state, &f);
         // After the last place the next click would say so in a message: start over.
         if (vornel::findText(f.RichEdit1->document()->toPlainText(), p.frequentWord, f.WordFindPos) < 0) {
             f.WordFindPos = 0;
