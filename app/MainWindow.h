@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -25,6 +26,7 @@ class TAboutBox;
 class TLetterBox;
 
 // The windows created after the main window; any may be missing in a test.
+// One that is missing and has a maker is built when it is first needed.
 struct SecondaryWindows {
     TForm3 *form3 = nullptr;
     TForm4 *form4 = nullptr;
@@ -32,6 +34,12 @@ struct SecondaryWindows {
     TAboutBox *aboutBox = nullptr;
     TForm2 *form2 = nullptr;
     TLetterBox *letterBox = nullptr;
+
+    std::function<TForm4 *()> makeForm4;
+    std::function<TForm5 *()> makeForm5;
+    std::function<TAboutBox *()> makeAboutBox;
+    std::function<TForm2 *()> makeForm2;
+    std::function<TLetterBox *()> makeLetterBox;
 };
 
 // The main window: catalogue, text view, toolbars, menus and status bar.
@@ -48,7 +56,13 @@ public:
     ~TForm1() override;
 
     void setSecondaryWindows(const SecondaryWindows &windows) { m_windows = windows; }
+    // The windows built so far; the ones below also build theirs when it is missing.
     const SecondaryWindows &secondaryWindows() const { return m_windows; }
+    TForm4 *form4() { return built(m_windows.form4, m_windows.makeForm4); }
+    TForm5 *form5() { return built(m_windows.form5, m_windows.makeForm5); }
+    TAboutBox *aboutBox() { return built(m_windows.aboutBox, m_windows.makeAboutBox); }
+    TForm2 *form2() { return built(m_windows.form2, m_windows.makeForm2); }
+    TLetterBox *letterBox() { return built(m_windows.letterBox, m_windows.makeLetterBox); }
 
     const vornel::Catalogue &catalogue() const { return m_catalogue; }
     const vornel::CatalogueNode *selectedNode() const;
@@ -245,6 +259,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    template <class W>
+    static W *built(W *&window, const std::function<W *()> &make)
+    {
+        if (!window && make) {
+            window = make();
+        }
+        return window;
+    }
     void createComponents();
     void createCommands();
     void createSearchBar();

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QWidget;
+class TForm1;
 
 namespace previnst {
 class SingleInstance;
@@ -16,6 +17,11 @@ namespace ProgramBody {
 // program's folder; a file that cannot be deleted stays. An installed
 // program's folder is left alone.
 void DeleteStaleFiles(const QString &programFolder);
+
+// The windows after the main window, in the order they come to be: the
+// settings dialog at once, for it applies the saved settings to the main
+// window; the others when first needed, as they would have been at start.
+void CreateSecondaryWindows(TForm1 &form1, const QString &settingsFile, const QString &programFolder);
 
 // A later start: brings the running instance to the front and tells the user.
 void NotifyRunningInstance(const previnst::SingleInstance &instance);

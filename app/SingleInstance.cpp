@@ -1,13 +1,20 @@
-// One running instance per user: lock file plus a local socket.
+// One running instance per user: a lock file plus a Unix socket.
 #include "app/SingleInstance.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace previnst {
@@ -15,89 +22,266 @@ namespace {
 
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
 const QByteArray kDone = QByteArrayLiteral("ok\n");
+constexpr qsizetype kLongestRequest = 64;
+// A caller that connects and says nothing is dropped after this long.
+constexpr int kIdleMs = 10000;
 
 // A folder only this user can enter: the session's runtime folder, or one of
-// our own under /tmp when the session has none.
+// our own under /tmp when the session has none; empty when neither is safe.
 QString userFolder()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) {
-        dir = QStringLiteral("/tmp/vornel-%1").arg(::getuid());
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) {
+        return runtime;
+    }
+    const QString dir = QStringLiteral("/tmp/vornel-%1").arg(::geteuid());
+    const QByteArray path = QFile::encodeName(dir);
+    ::mkdir(path.constData(), 0700);
+    struct stat st {};
+    // Someone else's folder (or a link to one) under that name is not used.
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+        return {};
+    }
+    if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
+        return {};
     }
     return dir;
 }
+
+bool socketAddress(const QString &name, sockaddr_un &address)
+{
+    const QByteArray path = QFile::encodeName(name);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof(address.sun_path)) {
+        return false;
+    }
+    std::copy(path.begin(), path.end(), address.sun_path);
+    return true;
+}
+
+enum class Reached { Nobody, Busy, Connected };
+
+// Connects without waiting; a full queue of a running instance counts as busy.
+Reached connectTo(const QString &name, int &socket)
+{
+    socket = -1;
+    sockaddr_un address;
+    if (!socketAddress(name, address)) {
+        return Reached::Nobody;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        return Reached::Nobody;
+    }
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error == EAGAIN ? Reached::Busy : Reached::Nobody;
+    }
+    if (!peerIsThisUser(fd)) {
+        ::close(fd);
+        return Reached::Nobody;
+    }
+    socket = fd;
+    return Reached::Connected;
+}
+
+int remainingMs(const QDeadlineTimer &deadline)
+{
+    return int(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+// Sends the request and waits for the confirmation line.
+bool requestActivation(int socket, const QDeadlineTimer &deadline)
+{
+    if (::send(socket, kActivate.constData(), size_t(kActivate.size()), MSG_NOSIGNAL) != kActivate.size()) {
+        return false;
+    }
+    QByteArray answer;
+    while (!answer.contains('\n') && answer.size() <= kLongestRequest) {
+        pollfd wait{socket, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, remainingMs(deadline));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return false;
+        }
+        char buffer[kLongestRequest];
+        const ssize_t n = ::read(socket, buffer, sizeof buffer);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        answer.append(buffer, n);
+    }
+    return answer == kDone;
+}
+
+// One later start talking to the running instance.
+class Connection : public QObject {
+public:
+    Connection(int socket, SingleInstance *instance)
+        : QObject(instance), m_socket(socket), m_notifier(socket, QSocketNotifier::Read)
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this, instance] { read(instance); });
+        QTimer::singleShot(kIdleMs, this, [this] { finish(); });
+    }
+    ~Connection() override
+    {
+        m_notifier.setEnabled(false);
+        ::close(m_socket);
+    }
+
+private:
+    void read(SingleInstance *instance)
+    {
+        char buffer[kLongestRequest];
+        const ssize_t n = ::read(m_socket, buffer, sizeof buffer);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            return;
+        }
+        if (n <= 0) {
+            finish();
+            return;
+        }
+        m_request.append(buffer, n);
+        const qsizetype end = m_request.indexOf('\n');
+        if (end < 0) {
+            if (m_request.size() > kLongestRequest) {
+                finish();
+            }
+            return;
+        }
+        const bool activate = m_request.left(end + 1) == kActivate;
+        if (activate) {
+            ::send(m_socket, kDone.constData(), size_t(kDone.size()), MSG_NOSIGNAL);
+        }
+        finish();
+        if (activate) {
+            emit instance->activationRequested();
+        }
+    }
+    void finish()
+    {
+        m_notifier.setEnabled(false);
+        deleteLater();
+    }
+
+    int m_socket;
+    QSocketNotifier m_notifier;
+    QByteArray m_request;
+};
 
 } // namespace
 
 InstanceNames namesFor(const QString &base)
 {
     const QString dir = userFolder();
+    if (dir.isEmpty()) {
+        return {};
+    }
     return {dir + u'/' + base + QStringLiteral(".lock"), dir + u'/' + base + QStringLiteral(".socket")};
 }
 
-SingleInstance::SingleInstance(const InstanceNames &names, QObject *parent)
-    : QObject(parent), m_names(names), m_lock(std::make_unique<QLockFile>(names.lockFile))
+bool peerIsThisUser(int socket)
 {
-    // A lock lives as long as its holder: only a holder that no longer runs
-    // makes it stale, however old it is.
-    m_lock->setStaleLockTime(0);
-    m_holdsLock = m_lock->tryLock(0);
-    if (m_holdsLock) {
-        return;
-    }
-    if (m_lock->error() == QLockFile::LockFailedError) {
-        m_previous = true;
-        return;
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::geteuid();
+}
+
+SingleInstance::SingleInstance(const InstanceNames &names, QObject *parent) : QObject(parent), m_names(names)
+{
+    // The kernel drops the lock with its holder, so a lock file left by an
+    // instance that was killed never counts; the file itself stays.
+    const QByteArray path = QFile::encodeName(names.lockFile);
+    const int fd = path.isEmpty() ? -1 : ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            m_lockFd = fd;
+            return;
+        }
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            m_previous = true;
+            return;
+        }
     }
     // The lock cannot be taken at all (folder not writable, disk full): were
     // that a running instance, the program could never start. Ask instead.
     m_previous = someoneAnswers();
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_serverFd >= 0) {
+        delete m_notifier;
+        ::close(m_serverFd);
+        // Gone before the lock is, so the next instance never loses its own socket.
+        ::unlink(QFile::encodeName(m_names.serverName).constData());
+    }
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+    }
+}
 
 bool SingleInstance::someoneAnswers() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_names.serverName);
-    return socket.waitForConnected(500);
+    int socket = -1;
+    const Reached reached = connectTo(m_names.serverName, socket);
+    if (socket >= 0) {
+        ::close(socket);
+    }
+    return reached != Reached::Nobody;
 }
 
 bool SingleInstance::listen()
 {
-    if (m_server) {
-        return m_server->isListening();
+    if (m_serverFd >= 0) {
+        return true;
     }
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            serve(socket);
-        }
-    });
+    sockaddr_un address;
+    if (!socketAddress(m_names.serverName, address)) {
+        return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        return false;
+    }
     // A socket left by an instance that was killed; only the lock holder gets here.
-    QLocalServer::removeServer(m_names.serverName);
-    return m_server->listen(m_names.serverName);
+    ::unlink(address.sun_path);
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return false;
+    }
+    ::chmod(address.sun_path, 0600);
+    m_serverFd = fd;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
+    return true;
 }
 
-void SingleInstance::serve(QLocalSocket *socket)
+void SingleInstance::acceptConnections()
 {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    auto readRequest = [this, socket] {
-        while (socket->canReadLine()) {
-            if (socket->readLine() == kActivate) {
-                socket->write(kDone);
-                socket->flush();
-                emit activationRequested();
+    for (;;) {
+        const int connection = ::accept4(m_serverFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (connection < 0) {
+            if (errno == EINTR) {
+                continue;
             }
+            return;
         }
-    };
-    connect(socket, &QLocalSocket::readyRead, this, readRequest);
-    readRequest();
-    if (socket->state() == QLocalSocket::UnconnectedState) {
-        socket->deleteLater();
+        if (!peerIsThisUser(connection)) {
+            ::close(connection);
+            continue;
+        }
+        new Connection(connection, this);
     }
 }
 
@@ -107,19 +291,13 @@ bool SingleInstance::askToActivate(int timeoutMs) const
     // be listening: keep trying until the time is up.
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(m_names.serverName);
-        if (socket.waitForConnected(std::max(1, static_cast<int>(deadline.remainingTime())))) {
-            socket.write(kActivate);
-            if (!socket.waitForBytesWritten(std::max(1, static_cast<int>(deadline.remainingTime())))) {
-                return false;
-            }
-            while (!socket.canReadLine() &&
-                   socket.waitForReadyRead(std::max(1, static_cast<int>(deadline.remainingTime())))) {
-            }
-            return socket.canReadLine() && socket.readLine() == kDone;
+        int socket = -1;
+        if (connectTo(m_names.serverName, socket) == Reached::Connected) {
+            const bool confirmed = requestActivation(socket, deadline);
+            ::close(socket);
+            return confirmed;
         }
-        QThread::msleep(50);
+        ::usleep(50 * 1000);
     }
     return false;
 }

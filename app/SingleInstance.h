@@ -1,26 +1,26 @@
-// One running instance per user: lock file plus a local socket.
+// One running instance per user: a lock file plus a Unix socket.
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
-// One running instance per user: a lock file held for the whole run, and a
-// local socket through which a later start asks the running instance to come
-// to the front.
+// One running instance per user: a lock held on a file for the whole run,
+// and a Unix socket in a folder only the user can enter, through which a
+// later start asks the running instance to come to the front.
 namespace previnst {
 
 struct InstanceNames {
     QString lockFile;   // full path of the lock file
-    QString serverName; // full path of the local socket
+    QString serverName; // full path of the socket
 };
 
 // The names derived from a base name ("Vnl") in the user's own runtime folder.
 InstanceNames namesFor(const QString &base);
+
+// True when the other end of a connected Unix socket runs as this user.
+bool peerIsThisUser(int socket);
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     // True when another instance of this user runs.
     bool PreviousInstance() const { return m_previous; }
     // True when this process holds the lock.
-    bool holdsLock() const { return m_holdsLock; }
+    bool holdsLock() const { return m_lockFd >= 0; }
 
     // First instance: starts answering requests of later starts.
     bool listen();
@@ -46,14 +46,14 @@ signals:
     void activationRequested();
 
 private:
-    void serve(QLocalSocket *socket);
+    void acceptConnections();
     bool someoneAnswers() const;
 
     InstanceNames m_names;
-    std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    int m_lockFd = -1;
+    int m_serverFd = -1;
+    QSocketNotifier *m_notifier = nullptr;
     bool m_previous = false;
-    bool m_holdsLock = false;
 };
 
 } // namespace previnst

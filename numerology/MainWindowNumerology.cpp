@@ -47,8 +47,8 @@ void TForm1::ToolButton10Click()
 void TForm1::ToolButton21Click()
 {
     const vornel::CatalogueNode *node = selectedNode();
-    TForm5 *form5 = secondaryWindows().form5;
-    if (!node || !form5) {
+    TForm5 *form5 = node ? this->form5() : nullptr;
+    if (!form5) {
         return;
     }
     form5->setWindowTitle(node->displayText());
@@ -69,8 +69,8 @@ void TForm1::N46Click()
 void TForm1::ToolButton24Click()
 {
     const vornel::CatalogueNode *node = selectedNode();
-    TForm2 *form2 = secondaryWindows().form2;
-    if (!node || !form2) {
+    TForm2 *form2 = node ? this->form2() : nullptr;
+    if (!form2) {
         return;
     }
     form2->setWindowTitle(node->displayText());
@@ -85,8 +85,8 @@ void TForm1::N52Click()
 void TForm1::ToolButton27Click()
 {
     const vornel::CatalogueNode *node = selectedNode();
-    TLetterBox *letterBox = secondaryWindows().letterBox;
-    if (!node || !letterBox) {
+    TLetterBox *letterBox = node ? this->letterBox() : nullptr;
+    if (!letterBox) {
         return;
     }
     letterBox->setWindowTitle(node->displayText());

@@ -85,14 +85,14 @@ void TForm1::N54Click()
 
 void TForm1::N12Click()
 {
-    if (m_windows.aboutBox) {
-        platform::execModal(m_windows.aboutBox);
+    if (TAboutBox *box = aboutBox()) {
+        platform::execModal(box);
     }
 }
 
 void TForm1::StatusBar1DblClick()
 {
-    if (m_windows.form4) {
-        platform::execModal(m_windows.form4);
+    if (TForm4 *statistics = form4()) {
+        platform::execModal(statistics);
     }
 }
