@@ -198,7 +198,8 @@ bool LetterLibrary::load()
         if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
             return false;
         }
-        const QByteArray bytes = file.read(kMaxFileSize + 1);
+        // A buffer of the file's size: read(max) would allocate all of max.
+        const QByteArray bytes = file.read(file.size() + 1);
         if (bytes.size() > kMaxFileSize) {
             return false;
         }

@@ -133,9 +133,13 @@ Profile::Profile(QString path) : m_path(std::move(path))
         m_unreadable = true;
         return;
     }
-    // Read one byte past the limit instead of trusting the size, which a
-    // special file may not tell.
-    const QByteArray data = file.read(kMaxFileSize + 1);
+    // The buffer is the file's size, not the limit: read(max) allocates all of
+    // max. One byte more tells a file that grew past the limit meanwhile.
+    if (file.size() > kMaxFileSize) {
+        m_unreadable = true;
+        return;
+    }
+    const QByteArray data = file.read(file.size() + 1);
     if (data.size() > kMaxFileSize || file.error() != QFileDevice::NoError) {
         m_unreadable = true;
         return;

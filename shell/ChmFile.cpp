@@ -4,6 +4,7 @@
 #include "platform/Cp1251.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <chm_lib.h>
 #include <strings.h>
@@ -351,12 +352,14 @@ ChmFile::ChmFile(const QString &fileName) : m_fileName(fileName)
     if (native.isEmpty()) {
         return;
     }
+    // A plain file only (a pipe or a device could block or never end), read
+    // with a buffer of its own size: read(max) would allocate all of max.
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize) {
         return;
     }
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize) {
+    const QByteArray bytes = file.read(file.size() + 1);
+    if (bytes.size() != file.size()) {
         return;
     }
     auto layout = chm_detail::Layout::of(bytes);

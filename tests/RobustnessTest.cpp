@@ -2,7 +2,9 @@
 // file, letters.dll and help.chm, on the real windows.
 #include "app/MainWindow.h"
 #include "numerology/LetterWindow.h"
+#include "numerology/LetterLibrary.h"
 #include "platform/Profile.h"
+#include "shell/ChmFile.h"
 #include "settings/SettingsDialog.h"
 #include "shell/HelpTopics.h"
 #include "shell/HelpViewer.h"
@@ -385,6 +387,25 @@ TEST(RobustHelp, everyDamagedHelpFileGivesTheFailureBoxOrWhatCanBeRead)
     }
     EXPECT_GT(opened, 0);
     EXPECT_LT(opened, files.size());
+}
+
+// Reading letters.dll or help.chm takes memory for the file's bytes, not
+// for the largest file the reader would accept.
+TEST(RobustReaders, aFileIsReadIntoABufferOfItsOwnSize)
+{
+    const QString letters = QStringLiteral(VORNEL_LETTERS_DLL);
+    const QString helpFile = QStringLiteral(VORNEL_HELP_CHM);
+    const qint64 largestFile = std::max(QFileInfo(letters).size(), QFileInfo(helpFile).size());
+    ASSERT_GT(largestFile, 0);
+    LargestAllocation largest;
+    if (!largest.installed()) {
+        GTEST_SKIP() << "needs the sanitizer's allocator";
+    }
+    vornel::LetterLibrary library(QFileInfo(letters).absolutePath());
+    EXPECT_TRUE(library.load());
+    const vornel::ChmFile chm(helpFile);
+    EXPECT_TRUE(chm.isOpen());
+    EXPECT_LE(largest.largest(), size_t(4 * largestFile));
 }
 
 // A read-only program folder: the bundle and the help file beside the
