@@ -32,6 +32,11 @@
 #include <QToolBar>
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -104,16 +109,18 @@ long untilPainted(QWidget *window)
     return g_paints->count(window) - before;
 }
 
-// One timed step: the command, then until the window is painted. Not inlined,
-// so a profiler can collect this alone (valgrind --toggle-collect='*timedStep*').
+// One timed step: the command, then until the window is painted. Under
+// valgrind --tool=callgrind --collect-atstart=no only these steps are collected.
 template <typename Command, typename Window>
 [[gnu::noinline]] long timedStep(Command command, Window window)
 {
     if (g_paints->tracing()) {
         std::fprintf(stderr, "timed step\n");
     }
+    CALLGRIND_TOGGLE_COLLECT;
     command();
     const long paints = untilPainted(window());
+    CALLGRIND_TOGGLE_COLLECT;
     if (g_paints->tracing()) {
         std::fprintf(stderr, "timed step done\n");
     }
