@@ -91,6 +91,15 @@ NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate>
     resize(720, 520);
 }
 
+// Going, the window loses the focus, and the date field commits what was
+// typed; the fields no longer reach the window by then.
+NameChooserWindow::~NameChooserWindow()
+{
+    for (QObject *field : std::initializer_list<QObject *>{m_birth, m_gender, m_rule, m_number, m_results}) {
+        field->disconnect(this);
+    }
+}
+
 QStringList NameChooserWindow::resultNames() const
 {
     QStringList names;

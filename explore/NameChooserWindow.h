@@ -21,6 +21,7 @@ class NameChooserWindow : public QWidget {
 public:
     NameChooserWindow(const NameDayTable &table, QList<Candidate> names, QDate today, SelectName select,
                       QWidget *parent = nullptr);
+    ~NameChooserWindow() override;
 
     QDateEdit *birthDate() const { return m_birth; }
     QComboBox *genderBox() const { return m_gender; }

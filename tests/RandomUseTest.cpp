@@ -1,12 +1,14 @@
 // Random use of the whole program: thousands of random commands, keys and
 // clicks across all of its windows, with the program's rules checked after
-// every step. The seed is printed; VORNEL_RANDOM_SEED replays a run and
-// VORNEL_RANDOM_STEPS sets its length.
+// every step. The seed is printed; VORNEL_RANDOM_SEED replays a run,
+// VORNEL_RANDOM_STEPS sets its length and VORNEL_RANDOM_TRACE prints each step.
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
 #include "app/Pictures.h"
 #include "catalogue/DocumentStore.h"
 #include "explore/MainWindowExplore.h"
+#include "explore/NameChooserWindow.h"
+#include "explore/NameDays.h"
 #include "numerology/BirthdayWindow.h"
 #include "numerology/LetterWindow.h"
 #include "numerology/NameNumberWindow.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -217,6 +220,7 @@ private:
     QString hover();
     QString exitAndStart();
     QString otherWindow();
+    QString foreignKey();
     QString anyWindow();
     QString openEveryWindow();
 
@@ -258,6 +262,7 @@ private:
     int m_modalShown = 0;
     QHash<QString, int> m_modalByClass;
     int m_messages = 0;
+    int m_dialogsAsked = 0; // print, colour and font dialogs, and modal windows
     QList<QDialog *> m_modalOpen;
     QStringList m_unexpected;
     QStringList m_actions; // what happened outside the program: messages, shell, printing
@@ -284,7 +289,9 @@ private:
         }
     };
     Kept kept() const;
-    bool m_menuLoopExpected = false; // a tool button's own menu runs a loop of its own
+    bool m_menuLoopExpected = false;
+    const bool m_trace = qEnvironmentVariableIsSet(
+        "VORNEL_RANDOM_TRACE"); // every step as it runs // a tool button's own menu runs a loop of its own
 };
 
 // A dialog that opens modally without the seam would block the run: it is
@@ -438,9 +445,11 @@ void RandomUse::run()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir(m_folder.path()).filePath(QStringLiteral("print.pdf")));
         m_actions.append(QStringLiteral("print"));
+        ++m_dialogsAsked;
         return chance(0.5);
     });
     const auto previousColour = platform::setColorHandler([this](QWidget *, const QColor &) -> std::optional<QColor> {
+        ++m_dialogsAsked;
         if (chance(0.3)) {
             return std::nullopt;
         }
@@ -448,6 +457,7 @@ void RandomUse::run()
     });
     const auto previousFont = platform::setFontHandler(
         [this](QWidget *, const platform::FontChoice &initial) -> std::optional<platform::FontChoice> {
+            ++m_dialogsAsked;
             if (chance(0.3)) {
                 return std::nullopt;
             }
@@ -467,6 +477,9 @@ void RandomUse::run()
     for (m_index = 1; m_index <= m_steps && problems.isEmpty(); ++m_index) {
         m_actions.clear();
         const QString done = oneStep();
+        if (m_trace) {
+            std::cout << m_index << ": " << done.toStdString() << std::endl;
+        }
         m_recent.append(
             QString::number(m_index) + QStringLiteral(": ") + done +
             (m_actions.isEmpty() ? QString() : QStringLiteral(" [") + m_actions.join(QStringLiteral("; ")) + u']'));
@@ -528,6 +541,7 @@ QString RandomUse::oneStep()
         {3, [this] { return hover(); }},
         {0.5, [this] { return exitAndStart(); }},
         {otherShown ? 15.0 : 0.0, [this] { return otherWindow(); }},
+        {otherShown ? 3.0 : 0.0, [this] { return foreignKey(); }},
         {6, [this] { return anyWindow(); }},
         {0.3, [this] { return openEveryWindow(); }},
     };
@@ -972,6 +986,44 @@ QString RandomUse::otherWindow()
     return poke(w);
 }
 
+// A key of the main window's menu pressed in another window stays there.
+QString RandomUse::foreignKey()
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : secondaryWindowList() + exploreWindows()) {
+        if (w && w->isVisible()) {
+            shown.append(w);
+        }
+    }
+    if (shown.isEmpty()) {
+        return QStringLiteral("no other window to press keys in");
+    }
+    QWidget *window = pickOf(shown);
+    if (!activate(window)) {
+        return QStringLiteral("another window not active");
+    }
+    static const QKeySequence keys[] = {
+        QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::Key_F10),
+        QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key_O),
+        QKeySequence(Qt::Key_F2),           QKeySequence(Qt::Key_F3),           QKeySequence(Qt::Key_F4),
+        QKeySequence(Qt::CTRL | Qt::Key_Q),
+    };
+    const QKeySequence k = keys[pick(int(std::size(keys)))];
+    TForm1 *f = form1();
+    const CatalogueNode *node = f->selectedNode();
+    const bool panels[] = {f->N6->isChecked(), f->N40->isChecked(), f->N47->isChecked(), f->N15->isChecked()};
+    const int dialogs = m_dialogsAsked;
+    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keySequence(target, k);
+    const bool after[] = {f->N6->isChecked(), f->N40->isChecked(), f->N47->isChecked(), f->N15->isChecked()};
+    if (f->selectedNode() != node || !std::equal(std::begin(panels), std::end(panels), std::begin(after)) ||
+        m_dialogsAsked != dialogs || !f->isVisible()) {
+        m_unexpected.append(k.toString() + QStringLiteral(" in ") + window->metaObject()->className() +
+                            QStringLiteral(" reached the main window"));
+    }
+    return QStringLiteral("key ") + k.toString() + QStringLiteral(" in ") + window->metaObject()->className();
+}
+
 QString RandomUse::anyWindow()
 {
     QList<QWidget *> shown;
@@ -1263,6 +1315,7 @@ void RandomUse::closePopups()
 int RandomUse::modal(QDialog *dialog)
 {
     ++m_modalByClass[QString::fromLatin1(dialog->metaObject()->className())];
+    ++m_dialogsAsked;
     if (m_modalDepth > 0 && m_modalOpen.contains(dialog)) {
         m_unexpected.append(QStringLiteral("modal dialog opened again while open: ") + dialog->objectName());
         return QDialog::Rejected;
@@ -1389,10 +1442,18 @@ void RandomUse::checkMainWindow(QStringList &problems)
         }
         // The commands follow the node.
         const bool root = Catalogue::isGenderRoot(node);
-        expect(f->ToolButton1->isEnabled() == (node != c.FirstNode()), QStringLiteral("Назад enabled wrongly"));
-        expect(f->ToolButton2->isEnabled() == (c.NextNode(node) != nullptr), QStringLiteral("Далее enabled wrongly"));
-        expect(f->ToolButton4->isEnabled() == !root, QStringLiteral("В начало enabled wrongly"));
-        expect(f->N35->isEnabled() == !root, QStringLiteral("Домой enabled wrongly"));
+        // A button the settings dialog hid counts as disabled; shown again, it has its own state back.
+        const struct {
+            QAction *item;
+            bool enabled;
+        } commands[] = {{f->ToolButton1, node != c.FirstNode()},
+                        {f->ToolButton2, c.NextNode(node) != nullptr},
+                        {f->ToolButton4, !root}};
+        for (const auto &command : commands) {
+            expect(command.item->isEnabled() == (command.enabled && command.item->isVisible()),
+                   command.item->text() + QStringLiteral(" enabled wrongly for ") + node->displayText());
+        }
+        expect(f->N35->isEnabled() == !root, QStringLiteral("Домой enabled wrongly for ") + node->displayText());
         for (QAction *a : {f->ToolButton21, f->ToolButton24, f->ToolButton27, f->N45}) {
             expect(a->isEnabled() == !group,
                    a->objectName() + QStringLiteral(" enabled wrongly for ") + node->displayText());
@@ -1579,6 +1640,41 @@ TEST(RandomUseFound, draggingOverTheCatalogueMarksTheNodeUnderThePointer)
     EXPECT_EQ(view->itemFromIndex(marked.front()), to) << marked.front().data().toString().toStdString();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vornel 1.5"));
     EXPECT_TRUE(form.RichEdit1->toPlainText().contains(QStringLiteral("\"Д\"")));
+}
+
+} // namespace
+
+namespace {
+
+// The date field commits what was typed when it loses the focus, and it
+// loses the focus also while the window is being destroyed at the end of the
+// program; the window must no longer answer then.
+class CommitOnFocusOut : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            auto *date = static_cast<QDateEdit *>(watched);
+            date->setDate(date->date().addDays(1)); // as a typed date that completes now
+            ++commits;
+        }
+        return false;
+    }
+    int commits = 0;
+};
+
+TEST(RandomUseFound, theNameChooserGoesWhileItsDateFieldCommits)
+{
+    const vornel::explore::NameDayTable table({{QStringLiteral("Анна"), true, {2, 16}}});
+    auto *window = new vornel::explore::NameChooserWindow(table, {{QStringLiteral("Анна"), true}}, QDate(2026, 2, 16),
+                                                          [](const QString &) {});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    CommitOnFocusOut commit;
+    window->birthDate()->setFocus();
+    window->birthDate()->installEventFilter(&commit);
+    delete window; // the sanitizer stops the run if the half-destroyed window is called
+    EXPECT_EQ(commit.commits, 1);
 }
 
 } // namespace
