@@ -5,6 +5,7 @@
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
 #include "app/Pictures.h"
+#include "app/ProgramBody.h"
 #include "catalogue/DocumentStore.h"
 #include "explore/MainWindowExplore.h"
 #include "explore/NameChooserWindow.h"
@@ -325,17 +326,11 @@ private:
 void RandomUse::start()
 {
     ++m_starts;
-    // As the program body: the main window, then the others in their order.
+    // As the program body: the main window, then the others in their order
+    // (some of them built when first needed).
     m_form1 =
         std::make_unique<TForm1>(vornel::Catalogue(), QDir(m_folder.path()).filePath(QStringLiteral("vornel.ini")));
-    SecondaryWindows w;
-    w.form3 = new TForm3(m_form1.get(), m_form1->settingsFile());
-    w.form4 = new TForm4(m_form1.get());
-    w.form5 = new TForm5(m_form1.get());
-    w.aboutBox = new TAboutBox(m_form1.get());
-    w.form2 = new TForm2(m_form1.get());
-    w.letterBox = new TLetterBox(m_form1->RichEdit1->font(), m_folder.path(), m_form1.get());
-    m_form1->setSecondaryWindows(w);
+    ProgramBody::CreateSecondaryWindows(*m_form1, m_form1->settingsFile(), m_folder.path());
     m_form1->show();
     m_secondary.clear();
     m_built.clear();
