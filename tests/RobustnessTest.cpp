@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 // From the sanitizers' runtime, which the test build links.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *, size_t),
@@ -129,6 +130,13 @@ TEST(RobustSettings, anUnreadableSettingsFileIsKeptAndTheDefaultsRule)
              writeAll(f.settingsFile(), tail + QByteArray(platform::Profile::kMaxFileSize + 1 - tail.size(), ';'));
          },
          [&](const QString &kept) { EXPECT_EQ(QFile(kept).size(), platform::Profile::kMaxFileSize + 1); }},
+        {"a named pipe, which no one writes: reading it would wait for ever",
+         [](const ProgramFolder &f) { ASSERT_EQ(::mkfifo(QFile::encodeName(f.settingsFile()).constData(), 0600), 0); },
+         [](const QString &kept) {
+             struct stat st {};
+             ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &st), 0);
+             EXPECT_TRUE(S_ISFIFO(st.st_mode));
+         }},
         {"a folder",
          [](const ProgramFolder &f) {
              ASSERT_TRUE(QDir().mkdir(f.settingsFile()));
@@ -164,7 +172,7 @@ TEST(RobustSettings, anUnreadableSettingsFileIsKeptAndTheDefaultsRule)
             EXPECT_EQ(started.form1->width(), 800);
             started.form1.reset();
         }
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                   (QStringList{u"vornel.ini"_s, u"vornel.ini.bak"_s}));
     }
 }
@@ -275,7 +283,7 @@ TEST(RobustSettings, anUnreadableFileInAReadOnlyFolderIsLeftAlone)
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].text, u"Unable to write to "_s + folder.settingsFile() + u'.');
     EXPECT_EQ(QFile(folder.settingsFile()).size(), kHugeSize);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"vornel.ini"_s});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{u"vornel.ini"_s});
 }
 
 // ---------------------------------------------------------------- letters.dll
@@ -314,6 +322,7 @@ TEST(RobustLetters, everyDamagedBundleGivesTheLibraryMessage)
     QList<Case> cases = {
         {u"empty"_s, [](const QString &p) { writeAll(p, {}); }, false},
         {u"a folder"_s, [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, false},
+        {u"a named pipe"_s, [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }, false},
         {u"100 MB"_s,
          [](const QString &p) {
              writeSparse(p, kHugeSize, readAll(kCorpus + u"/letter_bundle/valid-plain.dll"_s));
@@ -387,6 +396,20 @@ TEST(RobustHelp, everyDamagedHelpFileGivesTheFailureBoxOrWhatCanBeRead)
     }
     EXPECT_GT(opened, 0);
     EXPECT_LT(opened, files.size());
+}
+
+// A named pipe in place of help.chm is no help file; opening it must not wait for a writer.
+TEST(RobustHelp, aNamedPipeIsNoHelpFile)
+{
+    QTemporaryDir dir;
+    CurrentDirectory cwd(dir.path());
+    ASSERT_EQ(::mkfifo("help.chm", 0600), 0);
+    QWidget owner;
+    MessageRecorder messages;
+    ShowHelpTopic(&owner, u"digit.htm"_s);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(help::viewer(), nullptr);
+    EXPECT_FALSE(vornel::ChmFile(dir.filePath(u"help.chm"_s)).isOpen());
 }
 
 // Reading letters.dll or help.chm takes memory for the file's bytes, not
