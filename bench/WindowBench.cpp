@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -312,6 +313,19 @@ void openWindow(benchmark::State &state, Open open, Window window)
 {
     Program &p = program();
     p.select(p.largest);
+    // The first opening also builds the window: timed once, the same way.
+    static double firstOpening = -1; // one for each window
+    if (firstOpening < 0) {
+        QElapsedTimer timer;
+        timer.start();
+        open(*p.form);
+        untilPainted(window(*p.form));
+        firstOpening = double(timer.nsecsElapsed()) / 1e6;
+        window(*p.form)->hide();
+        p.form->activateWindow();
+        settle();
+    }
+    state.counters["first_ms"] = firstOpening;
     long paints = 0;
     for (auto _ : state) {
         paints += timedStep([&] { open(*p.form); }, [&] { return window(*p.form); });
