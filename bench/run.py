@@ -112,7 +112,7 @@ def widgets(args):
     for b in report["benchmarks"]:
         if b.get("aggregate_name") == "median":
             assert b["time_unit"] == "ms"
-            medians[b["run_name"].split("/")[0]] = (b["real_time"], b.get("first_ms"))
+            medians[b["run_name"].split("/")[0]] = (b["real_time"], b["cpu_time"], b.get("first_ms"))
         if b.get("error_occurred"):
             sys.exit(f"{b['name']}: {b.get('error_message')}")
     return medians
@@ -133,9 +133,10 @@ def table(result, runs):
     for key, figure in WIDGET_FIGURES:
         if key not in result.get("widgets", {}):
             continue
-        value, first = result["widgets"][key]
+        value, cpu, first = result["widgets"][key]
         target = TARGETS.get(key)
-        today = f"{value:.2f} ms" + (f" (first opening: {first:.1f} ms)" if first else "")
+        # Beside the time waited, the program's own processor time within it.
+        today = f"{value:.2f} ms (CPU {cpu:.2f} ms)" + (f", first opening {first:.1f} ms" if first else "")
         rows.append((figure, today, f"≤ {target:g} ms" if target else "—",
                      ("yes" if value <= target else "NO") if target else ""))
     header = ("figure", "today", "target", "met")
