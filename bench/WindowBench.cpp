@@ -7,6 +7,7 @@
 // events are processed, so the whole repaint is flushed to the window, and a
 // round trip to the X server waits until the server has drawn it.
 #include "app/CatalogueView.h"
+#include "app/ProgramBody.h"
 #include "app/MainWindow.h"
 #include "catalogue/DocumentStore.h"
 #include "numerology/BirthdayWindow.h"
@@ -163,11 +164,8 @@ struct Program {
     Program()
     {
         form = std::make_unique<TForm1>();
-        SecondaryWindows windows;
-        windows.form5 = new TForm5(form.get());
-        windows.form2 = new TForm2(form.get());
-        windows.letterBox = new TLetterBox(form->RichEdit1->font(), QDir::currentPath(), form.get());
-        form->setSecondaryWindows(windows);
+        // As the program makes them: the later windows are built when first opened.
+        ProgramBody::CreateSecondaryWindows(*form, QString(), QDir::currentPath());
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitForWindowActive(form.get())) {
@@ -343,14 +341,14 @@ void BM_OpenNameNumberWindow(benchmark::State &state)
 {
     openWindow(
         state, [](TForm1 &f) { f.ToolButton21Click(); },
-        [](TForm1 &f) -> QWidget * { return f.secondaryWindows().form5; });
+        [](TForm1 &f) -> QWidget * { return f.form5(); });
 }
 
 void BM_OpenBirthdayWindow(benchmark::State &state)
 {
     openWindow(
         state, [](TForm1 &f) { f.ToolButton24Click(); },
-        [](TForm1 &f) -> QWidget * { return f.secondaryWindows().form2; });
+        [](TForm1 &f) -> QWidget * { return f.form2(); });
 }
 
 void BM_OpenLetterWindow(benchmark::State &state)
@@ -362,7 +360,7 @@ void BM_OpenLetterWindow(benchmark::State &state)
     });
     openWindow(
         state, [](TForm1 &f) { f.ToolButton27Click(); },
-        [](TForm1 &f) -> QWidget * { return f.secondaryWindows().letterBox; });
+        [](TForm1 &f) -> QWidget * { return f.letterBox(); });
     platform::setModalHandler({});
 }
 
