@@ -290,16 +290,16 @@ private:
         }
     };
     Kept kept() const;
-    bool m_menuLoopExpected = false;
-    const bool m_trace = qEnvironmentVariableIsSet(
-        "VORNEL_RANDOM_TRACE"); // every step as it runs // a tool button's own menu runs a loop of its own
+    bool m_menuLoopExpected = false; // a tool button's own menu runs a loop of its own
+    const bool m_trace = qEnvironmentVariableIsSet("VORNEL_RANDOM_TRACE"); // every step as it runs
 };
 
 // A dialog that opens modally without the seam would block the run: it is
 // reported and closed.
 class UnexpectedModal : public QObject {
 public:
-    explicit UnexpectedModal(std::function<bool(QWidget *)> expected) : m_expected(std::move(expected))
+    UnexpectedModal(std::function<bool(QWidget *)> expected, QStringList &found)
+        : m_expected(std::move(expected)), m_found(found)
     {
         qApp->installEventFilter(this);
     }
@@ -310,17 +310,17 @@ public:
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *w = static_cast<QWidget *>(watched);
             if (w->isWindow() && w->windowModality() != Qt::NonModal && !m_expected(w)) {
-                found.append(w->metaObject()->className() + QStringLiteral(" ") + w->windowTitle());
+                m_found.append(QStringLiteral("a modal window without the seam: ") + w->metaObject()->className() +
+                               QStringLiteral(" ") + w->windowTitle());
                 QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection);
             }
         }
         return false;
     }
 
-    QStringList found;
-
 private:
     std::function<bool(QWidget *)> m_expected;
+    QStringList &m_found;
 };
 
 void RandomUse::start()
@@ -395,6 +395,10 @@ void RandomUse::run()
         ASSERT_TRUE(QFile::copy(from, QDir(m_folder.path()).filePath(QFileInfo(from).fileName()))) << file;
     }
     g_previousMessages = qInstallMessageHandler(quietPlatformNotes);
+    // Triple clicks depend on the clock; without it a replay goes the same
+    // way on any machine.
+    const int doubleClickInterval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(0);
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_folder.path());
     m_letterLibrary = true;
@@ -421,7 +425,8 @@ void RandomUse::run()
             }
         });
     testing_support::FixedDesktop desktop(chance(0.8) ? QStringLiteral("00000419") : QStringLiteral("00000409"));
-    UnexpectedModal unexpected([this](QWidget *w) { return m_modalOpen.contains(qobject_cast<QDialog *>(w)); });
+    UnexpectedModal unexpected([this](QWidget *w) { return m_modalOpen.contains(qobject_cast<QDialog *>(w)); },
+                               m_unexpected);
 
     // Seams: nothing waits on the user, nothing leaves the program folder.
     const auto previousMessage = platform::setMessageHandler([this](const platform::MessageRequest &r) {
@@ -473,7 +478,9 @@ void RandomUse::run()
         m_actions.clear();
         const QString done = oneStep();
         if (m_trace) {
-            std::cout << m_index << ": " << done.toStdString() << std::endl;
+            const CatalogueNode *n = form1()->selectedNode();
+            std::cout << m_index << ": " << done.toStdString() << " | at "
+                      << (n ? n->displayText().toStdString() : std::string("-")) << std::endl;
         }
         m_recent.append(
             QString::number(m_index) + QStringLiteral(": ") + done +
@@ -505,6 +512,7 @@ void RandomUse::run()
     platform::setFontHandler(previousFont);
     vornel::explore::setSearchIndexPath({});
     QDir::setCurrent(m_previousFolder);
+    QApplication::setDoubleClickInterval(doubleClickInterval);
     qInstallMessageHandler(g_previousMessages);
 }
 
@@ -558,7 +566,12 @@ QString RandomUse::oneStep()
     }
     m_menuLoopExpected = false;
     closePopups();
-    QCoreApplication::processEvents();
+    // The user's next step comes after the program has gone idle: layouts
+    // done, zero timers run, posted events handled.
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     // Any way out of the program ends this run of it; the next start follows.
     if (!form1()->isVisible()) {
         stop();
@@ -698,13 +711,8 @@ QString RandomUse::catalogueKey()
     static const Qt::Key keys[] = {Qt::Key_Up,       Qt::Key_Down,   Qt::Key_Left,     Qt::Key_Right,    Qt::Key_Home,
                                    Qt::Key_End,      Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Plus,     Qt::Key_Minus,
                                    Qt::Key_Asterisk, Qt::Key_Return, Qt::Key_Space,    Qt::Key_Backspace};
-    if (chance(0.2)) {
-        // Keyboard search by the first letters.
-        const QString letters = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ");
-        const QString text = letters.mid(pick(int(letters.size())), 1);
-        typeText(view, text);
-        return QStringLiteral("catalogue letter ") + text;
-    }
+    // First letters are left out: Qt's search by them goes by the clock, and a
+    // replay must not.
     const Qt::Key k = keys[pick(std::size(keys))];
     return QStringLiteral("catalogue ") + key(view, k, chance(0.1) ? Qt::ControlModifier : Qt::NoModifier);
 }
@@ -1021,14 +1029,12 @@ QString RandomUse::foreignKey()
 
 QString RandomUse::anyWindow()
 {
-    QList<QWidget *> shown;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) {
+    // The program's windows in a fixed order (Qt lists its windows by address).
+    QList<QWidget *> shown{form1()};
+    for (QWidget *w : secondaryWindowList() + exploreWindows() + QList<QWidget *>{help::viewer()}) {
+        if (w && w->isVisible()) {
             shown.append(w);
         }
-    }
-    if (shown.isEmpty()) {
-        return QStringLiteral("no window");
     }
     return poke(pickOf(shown));
 }
@@ -1097,7 +1103,10 @@ bool RandomUse::activate(QWidget *window)
     }
     window->raise();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window, 1000);
+    // The offscreen platform activates on the next pass of the event queue;
+    // waiting on a clock instead would make a replay depend on the machine.
+    QCoreApplication::processEvents();
+    return QApplication::activeWindow() == window;
 }
 
 QString RandomUse::key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers modifiers)
