@@ -125,6 +125,13 @@ TCatalogueView::TCatalogueView(const vornel::Catalogue &catalogue, QWidget *pare
     });
     connect(this, &QTreeWidget::currentItemChanged, this, &TCatalogueView::onCurrentChanged);
     connect(this, &QTreeWidget::itemCollapsed, this, &TCatalogueView::onCollapsed);
+    // Whatever marks another node (a release over a row that moved since the
+    // press), the mark goes back to the current node.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (currentIndex().isValid() && selectionModel()->selectedIndexes() != QModelIndexList{currentIndex()}) {
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+        }
+    });
 }
 
 void TCatalogueView::setPictureFunction(PictureFunction f)

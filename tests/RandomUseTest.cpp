@@ -1682,3 +1682,14 @@ TEST(RandomUseFound, theNameChooserGoesWhileItsDateFieldCommits)
 }
 
 } // namespace
+
+namespace {
+
+// Found with this seed at step 84: a drag from the root's arrow to below the
+// view left the mark on a row the release passed over.
+TEST(RandomUseFound, seed604DragFromTheRootKeepsTheMarkOnTheCurrentNode)
+{
+    RandomUse(604, 90).run();
+}
+
+} // namespace
