@@ -1,11 +1,11 @@
 // The program's picture: an open name book with a gold star above it.
 #include "shell/ProgramPicture.h"
 
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <span>
 
 namespace vornel {
 
@@ -46,17 +46,25 @@ void PaintProgramPicture(QPainter &p)
         const qreal y = 33 + i * 4.5;
         p.drawLine(QPointF(12, y), QPointF(28, y + 1));
     }
-    // The letter as outlines, centred as text would be, so a vector copy of
-    // the picture needs no font.
-    QFont letter(QStringLiteral("DejaVu Serif"));
-    letter.setPixelSize(20);
-    letter.setBold(true);
-    const QString a = QStringLiteral("А");
-    const QRectF letterBox(33, 28, 22, 24);
-    const QFontMetricsF metrics(letter);
+    // The letter as outlines (DejaVu Serif Bold at 20 px, centred in its box
+    // at 33,28 22x24), so neither the picture nor a vector copy of it needs a
+    // font: looking one up at start costs the first paint time and memory.
+    static constexpr QPointF outer[] = {
+        {36.0625, 47.03125},    {36.0625, 45.84375},  {37.25, 45.84375},    {42.734375, 32.453125},
+        {45.0625, 32.453125},   {50.5625, 45.84375},  {51.953125, 45.84375}, {51.953125, 47.03125},
+        {45.125, 47.03125},     {45.125, 45.84375},   {46.546875, 45.84375}, {45.359375, 42.875},
+        {39.875, 42.875},       {38.65625, 45.84375}, {40.390625, 45.84375}, {40.390625, 47.03125},
+        {36.0625, 47.03125},
+    };
+    static constexpr QPointF counter[] = {
+        {40.359375, 41.6875}, {44.875, 41.6875}, {42.625, 36.109375}, {40.359375, 41.6875}};
     QPainterPath glyph;
-    glyph.addText(letterBox.center().x() - metrics.horizontalAdvance(a) / 2,
-                  letterBox.center().y() - metrics.height() / 2 + metrics.ascent(), letter, a);
+    for (const auto &contour : {std::span<const QPointF>(outer), std::span<const QPointF>(counter)}) {
+        glyph.moveTo(contour.front());
+        for (const QPointF &point : contour.subspan(1)) {
+            glyph.lineTo(point);
+        }
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(170, 30, 40));
     p.drawPath(glyph);
