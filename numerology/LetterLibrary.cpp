@@ -7,7 +7,6 @@
 #include "platform/Error.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -194,16 +193,11 @@ bool LetterLibrary::load()
             continue;
         }
         // The first bundle found is the one the program uses, sound or not.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
+        const std::optional<QByteArray> bytes = platform::readPlainFile(path, kMaxFileSize);
+        if (!bytes) {
             return false;
         }
-        // A buffer of the file's size: read(max) would allocate all of max.
-        const QByteArray bytes = file.read(file.size() + 1);
-        if (bytes.size() > kMaxFileSize) {
-            return false;
-        }
-        m_texts = readLetterBundle(bytes);
+        m_texts = readLetterBundle(*bytes);
         return isLoaded();
     }
     return false;

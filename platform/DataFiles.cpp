@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #ifndef VORNEL_DATA_FROM_BIN
@@ -49,6 +50,22 @@ QString findDataFile(const QString &name, const QString &programFolder)
 QString findDataFile(const QString &name)
 {
     return findDataFile(name, QCoreApplication::applicationDirPath());
+}
+
+std::optional<QByteArray> readPlainFile(const QString &path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > maxBytes) {
+        return std::nullopt;
+    }
+    // A buffer of the file's size: read(max) would allocate all of max. One
+    // byte more tells a file that grew meanwhile.
+    const qint64 size = file.size();
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() != size || file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace platform

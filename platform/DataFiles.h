@@ -2,8 +2,10 @@
 // letters.dll, license.txt and search.idx.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 
@@ -28,5 +30,10 @@ QString findDataFile(const QString &name, const QString &programFolder);
 
 // The same for the running program's executable folder.
 QString findDataFile(const QString &name);
+
+// The bytes of a plain file of at most maxBytes; nothing for a folder, a pipe
+// or a device (they could block or never end), a file that cannot be opened,
+// a larger one, or one that changed size while it was read.
+std::optional<QByteArray> readPlainFile(const QString &path, qint64 maxBytes);
 
 } // namespace platform

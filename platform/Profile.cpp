@@ -2,6 +2,7 @@
 #include "platform/Profile.h"
 
 #include "platform/Cp1251.h"
+#include "platform/DataFiles.h"
 #include "platform/Error.h"
 
 #include <QDir>
@@ -127,24 +128,12 @@ Profile::Profile(QString path) : m_path(std::move(path))
         return;
     }
     m_exists = true;
-    // Only a plain file is opened: a folder has no bytes and a pipe could block.
-    QFile file(m_path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> data = platform::readPlainFile(m_path, kMaxFileSize);
+    if (!data) {
         m_unreadable = true;
         return;
     }
-    // The buffer is the file's size, not the limit: read(max) allocates all of
-    // max. One byte more tells a file that grew past the limit meanwhile.
-    if (file.size() > kMaxFileSize) {
-        m_unreadable = true;
-        return;
-    }
-    const QByteArray data = file.read(file.size() + 1);
-    if (data.size() > kMaxFileSize || file.error() != QFileDevice::NoError) {
-        m_unreadable = true;
-        return;
-    }
-    parse(data);
+    parse(*data);
 }
 
 Profile Profile::fromBytes(QByteArrayView data, QString path)

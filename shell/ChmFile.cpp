@@ -2,9 +2,9 @@
 #include "shell/ChmFile.h"
 
 #include "platform/Cp1251.h"
+#include "platform/DataFiles.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <chm_lib.h>
 #include <strings.h>
@@ -352,17 +352,11 @@ ChmFile::ChmFile(const QString &fileName) : m_fileName(fileName)
     if (native.isEmpty()) {
         return;
     }
-    // A plain file only (a pipe or a device could block or never end), read
-    // with a buffer of its own size: read(max) would allocate all of max.
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize) {
+    const std::optional<QByteArray> bytes = platform::readPlainFile(fileName, MaxFileSize);
+    if (!bytes) {
         return;
     }
-    const QByteArray bytes = file.read(file.size() + 1);
-    if (bytes.size() != file.size()) {
-        return;
-    }
-    auto layout = chm_detail::Layout::of(bytes);
+    auto layout = chm_detail::Layout::of(*bytes);
     if (!layout) {
         return;
     }
