@@ -127,11 +127,7 @@ TCatalogueView::TCatalogueView(const vornel::Catalogue &catalogue, QWidget *pare
     connect(this, &QTreeWidget::itemCollapsed, this, &TCatalogueView::onCollapsed);
     // Whatever marks another node (a release over a row that moved since the
     // press), the mark goes back to the current node.
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (currentIndex().isValid() && selectionModel()->selectedIndexes() != QModelIndexList{currentIndex()}) {
-            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
-        }
-    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TCatalogueView::markCurrentAlone);
 }
 
 void TCatalogueView::setPictureFunction(PictureFunction f)
@@ -180,9 +176,7 @@ void TCatalogueView::onCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem 
     }
     // A drag makes the node under the pointer current after it has made the
     // selection; the mark follows the current node all the same.
-    if (selectionModel()->selectedIndexes() != QModelIndexList{currentIndex()}) {
-        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
-    }
+    markCurrentAlone();
     if (m_selectingCollapsed) {
         // The node just folded takes the selection and stays folded.
         scrollToItem(current);
@@ -243,6 +237,13 @@ QItemSelectionModel::SelectionFlags TCatalogueView::selectionCommand(const QMode
 void TCatalogueView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags command)
 {
     if (command != QItemSelectionModel::NoUpdate && currentIndex().isValid()) {
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void TCatalogueView::markCurrentAlone()
+{
+    if (currentIndex().isValid() && selectionModel()->selectedIndexes() != QModelIndexList{currentIndex()}) {
         selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
     }
 }

@@ -53,6 +53,8 @@ protected:
 private:
     void onCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     void onCollapsed(QTreeWidgetItem *item);
+    // Marks the current node and no other.
+    void markCurrentAlone();
     // Whether a point of the viewport lies on an item's picture or text.
     bool onPictureOrText(const QTreeWidgetItem *item, const QPoint &pos) const;
 
