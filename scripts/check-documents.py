@@ -16,6 +16,11 @@ Reported, failing only with --strict or above --max-shared: runs of six or
 more words shared by two documents once the names are replaced by a
 placeholder, and the formula (paragraph openings repeated across the corpus,
 profession lists, a closing "В семье X" verdict).
+
+Figures, with a ratchet in the strict run (each may only improve): the quoted
+line 3 count, form pairs of one name (FORM_GROUPS) whose line 3 disagree, and
+documents sharing a short "not in the calendar" sentence word for word.
+Documents under MIN_BYTES are listed, and fail the strict run with STRICT_SMALL.
 """
 import argparse
 import collections
@@ -30,8 +35,50 @@ ORIGINS = {
     "греч.", "лат.", "др.-евр.", "араб.", "тюрк.", "перс.", "слав.", "ст.-слав.",
     "др.-рус.", "др.-герм.", "др.-англ.", "сканд.", "нем.", "франц.", "англ.",
     "итал.", "исп.", "польск.", "литов.", "латыш.", "груз.", "арм.", "тат.",
-    "казах.", "кирг.", "монг.", "санскр.", "кельт.",
+    "казах.", "кирг.", "монг.", "санскр.", "кельт.", "арам.",
+    # Languages the fixed set lacks; each one added here is needed by some name.
+    "егип.", "фин.", "эст.", "венг.", "чеш.", "болг.", "серб.", "укр.", "ирл.",
+    "осет.", "азерб.", "узб.", "башк.", "гот.", "финик.", "шотл.", "валл.",
+    "др.-сканд.", "кабард.", "чечен.", "адыг.", "якут.", "бурят.", "калм.",
 }
+MIN_BYTES = 700
+STRICT_SMALL = False  # documents under MIN_BYTES fail the strict run once none is left
+# Forms of one name: line 3 of each must agree on meaning and origin.
+FORM_GROUPS = [
+    ("Аким", "Яким"), ("Елизавета", "Элиза", "Эльза", "Элизабет", "Изабелла", "Альжбета"),
+    ("Ярослав", "Ярослава"), ("Емельян", "Эмилия", "Эмиль"),
+    ("Кристина", "Христина", "Христя", "Кристиан", "Христиан"), ("Клавдий", "Клавдия"),
+    ("Юлий", "Юлия", "Джулия", "Июлия", "Джульетта"), ("Юлиан", "Юлиана", "Ульян", "Ульяна"),
+    ("Иван", "Ион", "Жан", "Ян", "Иоанна", "Иванна", "Жанна", "Яна", "Юханна"),
+    ("Евгений", "Евгения"), ("Александр", "Александра"), ("Валентин", "Валентина"),
+    ("Виктор", "Виктория"), ("Валерий", "Валерия"), ("Виталий", "Виталия"),
+    ("Владислав", "Владислава"), ("Станислав", "Станислава"), ("Мирослав", "Мирослава"),
+    ("Ростислав", "Ростислава"), ("Чеслав", "Чеслава"), ("Богдан", "Богдана"),
+    ("Борислав", "Борислава"), ("Бронислав", "Бронислава"), ("Ефим", "Ефимия", "Юхим"),
+    ("Афанасий", "Афанасия"), ("Исидор", "Исидора"), ("Денис", "Дионисия"),
+    ("Альберт", "Альберта"), ("Альфред", "Альфреда"), ("Альбин", "Альбина"),
+    ("Бенедикт", "Бенедикта", "Венедикт"), ("Вильгельм", "Вильгельмина", "Вилли"),
+    ("Адриан", "Адриана"), ("Гавриил", "Габриель", "Габриэлла"), ("Дарья", "Дариа"),
+    ("Донат", "Донатос"), ("Евлампий", "Евлампия"), ("Анастасия", "Анастас"),
+    ("Антон", "Антонина"), ("Захар", "Захария"), ("Илларион", "Иларий"),
+    ("Елена", "Гелена"), ("Ирина", "Ирена", "Арина"), ("Дорофей", "Доротея"),
+    ("Август", "Августа"), ("Дамир", "Дамира"), ("Азиз", "Азиза"), ("Агния", "Агнесса"),
+    ("Агафон", "Агата"), ("Павел", "Павла", "Паула", "Паулина"), ("Леонид", "Леонида"),
+    ("Северин", "Северина"), ("Серафим", "Серафима"), ("Устин", "Устина", "Юстина"),
+    ("Фёдор", "Теодор", "Феодора", "Теодора"), ("Руслан", "Руслана"), ("Роберт", "Роберта"),
+    ("Филипп", "Филиппина"), ("Кирилл", "Кирилла"), ("Клемент", "Климентина", "Клим"),
+    ("Камилл", "Камилла"), ("Карл", "Каролина"), ("Михаил", "Михалина"),
+    ("Эрнест", "Эрнестина"), ("Генрих", "Генриетта", "Гарри"),
+    ("Георгий", "Егор", "Юрий", "Жорж", "Иржи", "Георгина"), ("Иосиф", "Осип", "Юзефа", "Жозефина"),
+    ("Андрей", "Анжей"), ("Григорий", "Грегор"), ("Викентий", "Винсент"), ("Даниил", "Даниэла"),
+    ("Мария", "Марьям"), ("Ольга", "Эльга"), ("Лев", "Леон"), ("Екатерина", "Катарина", "Кадри"),
+    ("Франц", "Франсуаза"), ("Степан", "Стефания"), ("Анна", "Анита"),
+]
+# Ratchets: the strict run fails when a figure grows beyond its level at the last revision.
+MIN_QUOTED = 657
+MAX_FORM_MISMATCHES = 21
+MAX_STOCK = 42
+STOCK = re.compile(r"(?:святц|календар)\w*", re.I)
 MONTHS = ("января февраля марта апреля мая июня июля августа сентября октября "
           "ноября декабря").split()
 DATE = r"(\d{1,2}) (" + "|".join(MONTHS) + r")\b"
@@ -191,6 +238,49 @@ def check(name, root, text):
     return errs
 
 
+def meaning(l3):
+    """(meaning, origins) of a quoted line 3, or None for a sentence or an empty line."""
+    m = re.match(r'^"([^"]+)" \(([^()]+)\)$', l3)
+    if not m:
+        return None
+    return m.group(1), tuple(sorted(a.strip() for a in m.group(2).split(",")))
+
+
+def word_stems(text):
+    # Three letters keep a male and a female form of one word together (малый, малая).
+    return {w[:3] for w in re.findall(r"[а-яё]+", text.lower().replace("ё", "е")) if len(w) >= 3}
+
+
+def form_mismatches(third_lines):
+    """Pairs of forms of one name whose line 3 disagree: origin, meaning, or quoted against not."""
+    out = []
+    for group in FORM_GROUPS:
+        have = [n for n in group if n in third_lines]
+        for i, a in enumerate(have):
+            for b in have[i + 1:]:
+                ma, mb = meaning(third_lines[a]), meaning(third_lines[b])
+                if ma is None and mb is None:
+                    continue
+                if ma is None or mb is None:
+                    out.append((a, b, "one line 3 is quoted, the other is not"))
+                elif ma[1] != mb[1]:
+                    out.append((a, b, f"origin ({', '.join(ma[1])}) against ({', '.join(mb[1])})"))
+                elif not word_stems(ma[0]) & word_stems(mb[0]):
+                    out.append((a, b, f"meaning \"{ma[0]}\" against \"{mb[0]}\""))
+    return out
+
+
+def stock_sentences(texts):
+    """Short "not in the calendar" sentences standing word for word in more than one document."""
+    where = collections.defaultdict(set)
+    for name, body in texts.items():
+        for sent in re.split(r"(?<=[.!?…])\s+|\n", body):
+            sent = sent.strip()
+            if STOCK.search(sent) and NEGATION.search(sent) and len(re.findall(r"\w+", sent)) < 10:
+                where[sent.lower()].add(name)
+    return {s: sorted(n) for s, n in where.items() if len(n) > 1}
+
+
 def name_stems(first_line, name):
     """Stems of the name and its variants on line 1; their forms become X."""
     stems = set()
@@ -316,13 +406,15 @@ def main():
         if fn.endswith(".txt") and fn[:-4] not in names:
             print(f"{fn}: no catalogue name")
             bad += 1
-    seen, sizes, docs, docs_lines = {}, [], {}, {}
+    seen, sizes, docs, docs_lines, third, bodies, small = {}, [], {}, {}, {}, {}, []
     for fn in sorted(os.listdir(docdir)):
         if not fn.endswith(".txt"):
             continue
         with open(os.path.join(docdir, fn), encoding="utf-8") as f:
             t = f.read()
         sizes.append(len(t.rstrip("\n").replace("\n", "\r\n").encode("cp1251", "replace")))
+        if sizes[-1] < MIN_BYTES:
+            small.append((fn[:-4], sizes[-1]))
         for s in set(sentences(t)):
             if s in seen and seen[s] != fn:
                 print(f"{fn}: sentence also in {seen[s]}: {s}")
@@ -332,10 +424,43 @@ def main():
         stems = name_stems(lines[0], fn[:-4])
         docs[fn[:-4]] = [(p, stems) for p in paragraphs(lines[5:])]
         docs_lines[fn[:-4]] = (stems, lines[5:])
+        third[fn[:-4]] = lines[2] if len(lines) > 2 else ""
+        bodies[fn[:-4]] = "\n".join(lines[5:])
     if sizes:
-        print(f"{len(sizes)} documents, bytes min {min(sizes)} avg {sum(sizes) // len(sizes)} max {max(sizes)} total {sum(sizes)}")
-
+        med = sorted(sizes)[len(sizes) // 2] if len(sizes) % 2 else \
+            sum(sorted(sizes)[len(sizes) // 2 - 1:len(sizes) // 2 + 1]) // 2
+        print(f"{len(sizes)} documents, bytes min {min(sizes)} avg {sum(sizes) // len(sizes)} "
+              f"median {med} max {max(sizes)} total {sum(sizes)}; under 1000: "
+              f"{sum(1 for z in sizes if z < 1000)}")
     shown = set(args.names) if args.names else set(docs)
+    if not args.quiet:
+        for n, z in small:
+            if n in shown:
+                print(f"{n}: {z} bytes, under {MIN_BYTES}")
+    quoted = sum(1 for l in third.values() if meaning(l))
+    sentence = sorted(n for n, l in third.items() if l and not meaning(l))
+    empty = sorted(n for n, l in third.items() if not l)
+    if args.names and not args.quiet:
+        for n in sorted(shown & set(sentence)):
+            print(f"{n}: line 3 is a sentence")
+        for n in sorted(shown & set(empty)):
+            print(f"{n}: line 3 is empty")
+    mism = form_mismatches(third)
+    if not args.quiet:
+        for a, b, why in mism:
+            if a in shown or b in shown:
+                print(f"{a} / {b}: forms of one name disagree in line 3: {why}")
+    stock = stock_sentences(bodies)
+    stock_docs = sorted({n for ns in stock.values() for n in ns})
+    if not args.quiet:
+        for sent, ns in sorted(stock.items(), key=lambda x: -len(x[1])):
+            if shown & set(ns):
+                print(f"stock sentence in {len(ns)} documents: {sent} ({', '.join(ns[:6])}"
+                      f"{', …' if len(ns) > 6 else ''})")
+    print(f"line 3: {quoted} quoted, {len(sentence)} sentences, {len(empty)} empty; "
+          f"{len(small)} documents under {MIN_BYTES} bytes; {len(mism)} disagreeing form pairs; "
+          f"{len(stock_docs)} documents share a stock calendar sentence")
+
     runs = shared_runs(docs)
     for name in sorted(runs):
         if name in shown and not args.quiet:
@@ -365,6 +490,18 @@ def main():
         print(f"FAIL: {len(runs)} documents share runs, more than {limit}")
         bad += 1
     if args.strict:
+        if STRICT_SMALL and small:
+            print(f"FAIL: {len(small)} documents under {MIN_BYTES} bytes")
+            bad += 1
+        if quoted < MIN_QUOTED:
+            print(f"FAIL: {quoted} quoted line 3, fewer than {MIN_QUOTED}")
+            bad += 1
+        if len(mism) > MAX_FORM_MISMATCHES:
+            print(f"FAIL: {len(mism)} disagreeing form pairs, more than {MAX_FORM_MISMATCHES}")
+            bad += 1
+        if len(stock_docs) > MAX_STOCK:
+            print(f"FAIL: {len(stock_docs)} documents share a stock sentence, more than {MAX_STOCK}")
+            bad += 1
         if common:
             print(f"FAIL: {len(common)} paragraph openings stand more than {OPENING_LIMIT} times")
             bad += 1
