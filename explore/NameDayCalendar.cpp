@@ -87,6 +87,13 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
     resize(640, 320);
 }
 
+// The calendar outlives this part of the window: an open year editor commits
+// while QWidget deletes the children, and its page change must not reach here.
+NameDayCalendar::~NameDayCalendar()
+{
+    disconnect(m_calendar, nullptr, this, nullptr);
+}
+
 void NameDayCalendar::showDate(QDate date)
 {
     m_calendar->setSelectedDate(date);

@@ -22,6 +22,7 @@ class NameDayCalendar : public QWidget {
 
 public:
     NameDayCalendar(const NameDayTable &table, QDate today, SelectName select, QWidget *parent = nullptr);
+    ~NameDayCalendar() override;
 
     void showDate(QDate date);
     QCalendarWidget *calendar() const { return m_calendar; }

@@ -8,6 +8,7 @@
 #include "app/ProgramBody.h"
 #include "catalogue/DocumentStore.h"
 #include "explore/MainWindowExplore.h"
+#include "explore/NameDayCalendar.h"
 #include "explore/NameChooserWindow.h"
 #include "explore/NameDays.h"
 #include "numerology/BirthdayWindow.h"
@@ -32,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -49,6 +51,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -1690,6 +1693,39 @@ namespace {
 TEST(RandomUseFound, seed604DragFromTheRootKeepsTheMarkOnTheCurrentNode)
 {
     RandomUse(604, 90).run();
+}
+
+} // namespace
+
+namespace {
+
+// Found with this seed at step 1095: the program ended while the calendar's
+// year editor was open, and the year it then committed reached the window
+// that was already half destroyed.
+TEST(RandomUseFound, seed900037EndsWithTheCalendarsYearEditorOpen)
+{
+    RandomUse(900037, 1100).run();
+}
+
+// The same on the calendar alone: the year editor commits while QWidget
+// deletes the children, after the window's own part is gone.
+TEST(RandomUseFound, theNameDayCalendarGoesWhileItsYearEditorCommits)
+{
+    const vornel::explore::NameDayTable table({{QStringLiteral("Анна"), true, {2, 16}}});
+    auto *window = new vornel::explore::NameDayCalendar(table, QDate(2026, 2, 16), [](const QString &) {});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto *yearButton = window->calendar()->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
+    ASSERT_NE(yearButton, nullptr);
+    QTest::mouseClick(yearButton, Qt::LeftButton);
+    auto *yearEdit = window->calendar()->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+    ASSERT_NE(yearEdit, nullptr);
+    ASSERT_TRUE(yearEdit->isVisible());
+    yearEdit->setValue(2030); // typed, not yet committed
+    int pageChanges = 0;
+    QObject::connect(window->calendar(), &QCalendarWidget::currentPageChanged, [&pageChanges] { ++pageChanges; });
+    delete window; // the sanitizer stops the run if the half-destroyed window is called
+    EXPECT_EQ(pageChanges, 1) << "the year editor committed during the destruction";
 }
 
 } // namespace
