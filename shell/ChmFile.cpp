@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QList>
 #include <chm_lib.h>
+#include <cstring>
+#include <dlfcn.h>
+#include <lzx.h>
 #include <strings.h>
+#include <vector>
 
 namespace vornel {
 
@@ -506,3 +510,71 @@ QString ChmFile::firstWithSuffix(const QString &suffix) const
 }
 
 } // namespace vornel
+
+// chmlib calls its LZX decoder through the dynamic linker, so these take the
+// calls first. chmlib gives the decoder a window and a block buffer straight
+// from malloc, and a damaged stream may copy from parts of the window that no
+// block has written yet, or read past the compressed bytes into the buffer's
+// slack: uninitialised memory would reach the text. The window is zeroed when
+// it is made, and the decoder reads a zero-padded copy of its input.
+namespace {
+
+struct ChmlibLzx {
+    decltype(&LZXinit) init = nullptr;
+    decltype(&LZXdecompress) decompress = nullptr;
+};
+
+const ChmlibLzx &chmlibLzx()
+{
+    static const ChmlibLzx real{reinterpret_cast<decltype(&LZXinit)>(::dlsym(RTLD_NEXT, "LZXinit")),
+                                reinterpret_cast<decltype(&LZXdecompress)>(::dlsym(RTLD_NEXT, "LZXdecompress"))};
+    return real;
+}
+
+// The start of chmlib's decoder state: the window, then its size twice
+// (window_size and actual_size), as chmlib has laid it out since its first release.
+struct LzxStateHead {
+    unsigned char *window;
+    quint32 windowSize;
+    quint32 actualSize;
+};
+
+// More than the LZX decoder reads past the end of its input.
+constexpr int kInputPadding = 32;
+
+} // namespace
+
+extern "C" struct LZXstate *LZXinit(int window)
+{
+    const ChmlibLzx &real = chmlibLzx();
+    if (!real.init || window < 15 || window > 21) {
+        return nullptr; // no decoder: chmlib then reads nothing compressed
+    }
+    struct LZXstate *state = real.init(window);
+    if (!state) {
+        return nullptr;
+    }
+    auto *head = reinterpret_cast<LzxStateHead *>(state);
+    const quint32 size = 1u << window;
+    if (head->window && head->windowSize == size && head->actualSize == size) {
+        std::memset(head->window, 0, size);
+        return state;
+    }
+    // A decoder laid out otherwise: its window cannot be cleared, so it is not used.
+    LZXteardown(state);
+    return nullptr;
+}
+
+extern "C" int LZXdecompress(struct LZXstate *state, unsigned char *in, unsigned char *out, int inlen, int outlen)
+{
+    const ChmlibLzx &real = chmlibLzx();
+    if (!real.decompress || !state || inlen < 0 || outlen < 0) {
+        return DECR_ILLEGALDATA;
+    }
+    std::memset(out, 0, size_t(outlen));
+    std::vector<unsigned char> padded(size_t(inlen) + kInputPadding, 0);
+    if (inlen > 0) {
+        std::memcpy(padded.data(), in, size_t(inlen));
+    }
+    return real.decompress(state, padded.data(), out, inlen, outlen);
+}

@@ -40,6 +40,9 @@ add_custom_target(vornel_help_chm DEPENDS ${VORNEL_HELP_CHM})
 add_library(vornel_chm STATIC ChmFile.cpp ChmFile.h Sitemap.cpp Sitemap.h)
 target_include_directories(vornel_chm PUBLIC ${PROJECT_SOURCE_DIR} PRIVATE ${VORNEL_CHMLIB_INCLUDE_DIR})
 target_link_libraries(vornel_chm PUBLIC Qt6::Core vornel_platform PRIVATE ${VORNEL_CHMLIB_LIBRARY})
+# ChmFile.cpp puts its own LZX entry points in front of chmlib's: the program exports them.
+target_link_options(vornel_chm INTERFACE -Wl,--export-dynamic-symbol=LZXinit -Wl,--export-dynamic-symbol=LZXdecompress)
+target_link_libraries(vornel_chm PRIVATE ${CMAKE_DL_LIBS})
 target_link_libraries(vornel_forms PUBLIC vornel_chm)
 # Building the program or the tests builds the help file as well.
 add_dependencies(vornel_forms vornel_help_chm)

@@ -1,6 +1,7 @@
 // Every file of tests/fuzz-corpus through the fuzzers' entry points: the seeds
 // and every input that once broke a reader, on each run of the suite.
 #include "fuzz/Targets.h"
+#include "shell/ChmFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,3 +45,29 @@ INSTANTIATE_TEST_SUITE_P(Readers, FuzzCorpus,
                                            Corpus{"letter_bundle", fuzzing::letterBundle},
                                            Corpus{"help_file", fuzzing::helpFile}),
                          [](const ::testing::TestParamInfo<Corpus> &info) { return std::string(info.param.name); });
+
+// Damaged compressed data may make the LZX decoder copy from parts of its
+// window that nothing has written: what it gives must still come from the
+// file, never from memory left uninitialised. The sanitizer's allocator fills
+// the start of each fresh block with 0xBE, so such bytes show as long runs.
+TEST(FuzzCorpusHelp, damagedCompressedDataGivesNoUninitialisedBytes)
+{
+    const QByteArray uninitialised(16, '\xBE');
+    for (const char *name : {"lzx-stream-zeros.chm", "lzx-stream-ones.chm", "lzx-stream-corrupted.chm"}) {
+        SCOPED_TRACE(name);
+        const vornel::ChmFile chm(QStringLiteral(VORNEL_FUZZ_CORPUS "/help_file/") + QLatin1String(name));
+        ASSERT_TRUE(chm.isOpen());
+        int read = 0;
+        for (const QString &path : {chm.defaultTopic(), chm.contentsFile(), chm.indexFile(), QStringLiteral("/index.htm"),
+                                    QStringLiteral("/digit.htm"), QStringLiteral("/opt.htm")}) {
+            if (path.isEmpty()) {
+                continue;
+            }
+            if (const std::optional<QByteArray> bytes = chm.read(path)) {
+                ++read;
+                EXPECT_FALSE(bytes->contains(uninitialised)) << path.toStdString();
+            }
+        }
+        EXPECT_GT(read, 0) << "the damage leaves something to decode";
+    }
+}
