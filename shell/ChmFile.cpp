@@ -539,8 +539,14 @@ struct LzxStateHead {
     quint32 actualSize;
 };
 
-// More than the LZX decoder reads past the end of its input.
-constexpr int kInputPadding = 32;
+// The decoder checks its input only between blocks: a damaged block reads on
+// until it has given its output, at most about three bytes of input for each
+// byte of output (the longest codes and extra bits), after a header with its
+// trees of at most a few kilobytes. The copy it reads is padded past that.
+size_t inputPadding(int outlen)
+{
+    return 4 * size_t(outlen) + 16384;
+}
 
 } // namespace
 
@@ -572,7 +578,7 @@ extern "C" int LZXdecompress(struct LZXstate *state, unsigned char *in, unsigned
         return DECR_ILLEGALDATA;
     }
     std::memset(out, 0, size_t(outlen));
-    std::vector<unsigned char> padded(size_t(inlen) + kInputPadding, 0);
+    std::vector<unsigned char> padded(size_t(inlen) + inputPadding(outlen), 0);
     if (inlen > 0) {
         std::memcpy(padded.data(), in, size_t(inlen));
     }
