@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Runs the benchmarks of what the user waits for and prints one table.
 
-Start-up: the staged release program and a same-size empty Qt main window
-(the yardstick), interleaved, each run measured from outside by firstpaint
+Start-up: the staged release program, a plain Qt program that shows the same
+first screen with stock widgets (the yardstick) and a same-size empty Qt main
+window (for reference), interleaved, each run measured from outside by firstpaint
 (process start to the first paint of the main window, seen through the X
 DAMAGE extension, and the resident memory after 1 s idle). Every Vornel run
 gets a fresh copy of the program folder and its own runtime and configuration
@@ -22,9 +23,10 @@ import subprocess
 import sys
 import tempfile
 
+# Start-up targets are ratios to the same-content yardstick.
 TARGETS = {
-    "startup": 1.3,
-    "rss": 1.25,
+    "startup": 1.1,
+    "rss": 1.05,
     "BM_SelectionChangeLargest": 2.0,
     "BM_NameSearch": 2.5,
     "BM_WordSearchClick": 1.0,
@@ -63,6 +65,12 @@ def run_empty(firstpaint, empty, size):
         return measure(firstpaint, [empty, str(size[0]), str(size[1])], tmp, env)
 
 
+def run_same(firstpaint, same, size, catalogue):
+    with tempfile.TemporaryDirectory(prefix="vornel-bench-") as tmp:
+        env = private_env(tmp)
+        return measure(firstpaint, [same, str(size[0]), str(size[1]), catalogue], tmp, env)
+
+
 def private_env(tmp):
     env = dict(os.environ)
     for name in ("run", "config"):
@@ -75,24 +83,31 @@ def private_env(tmp):
 def startup(args):
     firstpaint = os.path.join(args.bench_dir, "bench", "firstpaint")
     empty = os.path.join(args.bench_dir, "bench", "vornel_empty_window")
+    same = os.path.join(args.bench_dir, "bench", "vornel_same_content_window")
+    catalogue = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data", "catalogue.txt")
     # One run of each first, not counted: it warms the caches and tells the window's size.
     _, _, w, h = run_vornel(firstpaint, args.stage)
+    run_same(firstpaint, same, (w, h), catalogue)
     run_empty(firstpaint, empty, (w, h))
-    vornel, yardstick = [], []
+    runs = {"vornel": [], "same": [], "empty": []}
+    starters = {
+        "vornel": lambda: run_vornel(firstpaint, args.stage),
+        "same": lambda: run_same(firstpaint, same, (w, h), catalogue),
+        "empty": lambda: run_empty(firstpaint, empty, (w, h)),
+    }
+    names = list(starters)
     for i in range(args.runs):
-        order = [0, 1] if i % 2 == 0 else [1, 0]
+        # A different order each round, so no program always follows the same one.
+        order = names[i % 3:] + names[:i % 3]
         for which in order:
-            if which == 0:
-                vornel.append(run_vornel(firstpaint, args.stage))
-            else:
-                yardstick.append(run_empty(firstpaint, empty, (w, h)))
-        print(f"  start-up run {i + 1}/{args.runs}: Vornel {vornel[-1][0]:.0f} ms {vornel[-1][1] / 1024:.1f} MB, "
-              f"empty window {yardstick[-1][0]:.0f} ms {yardstick[-1][1] / 1024:.1f} MB", file=sys.stderr)
+            runs[which].append(starters[which]())
+        print(f"  start-up run {i + 1}/{args.runs}: " + ", ".join(
+            f"{n} {runs[n][-1][0]:.0f} ms {runs[n][-1][1] / 1024:.1f} MB" for n in names), file=sys.stderr)
     med = lambda rows, k: statistics.median(r[k] for r in rows)
     return {
         "size": (w, h),
-        "startup": (med(vornel, 0), med(yardstick, 0)),
-        "rss": (med(vornel, 1) / 1024, med(yardstick, 1) / 1024),
+        "startup": (med(runs["vornel"], 0), med(runs["same"], 0), med(runs["empty"], 0)),
+        "rss": (med(runs["vornel"], 1) / 1024, med(runs["same"], 1) / 1024, med(runs["empty"], 1) / 1024),
     }
 
 
@@ -124,12 +139,15 @@ def table(result, runs):
         w, h = result["size"]
         for key, figure, unit in (("startup", "process start → first paint of the main window", "ms"),
                                   ("rss", "resident memory, window shown, 1 s idle", "MB")):
-            ours, theirs = result[key]
-            ratio = ours / theirs
+            ours, same, empty = result[key]
             fmt = "{:.0f}" if unit == "ms" else "{:.1f}"
-            today = f"{fmt.format(ours)} {unit} / {fmt.format(theirs)} {unit} = {ratio:.2f}×"
-            rows.append((figure + f" (Vornel / empty {w}×{h} window, median of {runs})", today,
+            ratio = ours / same
+            today = f"{fmt.format(ours)} {unit} / {fmt.format(same)} {unit} = {ratio:.2f}×"
+            rows.append((figure + f" (Vornel / same-content {w}×{h} window, median of {runs})", today,
                          f"≤ {TARGETS[key]:.2f}×", "yes" if ratio <= TARGETS[key] else "NO"))
+            # The empty window, for reference: what any Qt main window costs.
+            rows.append((figure + f" (Vornel / empty {w}×{h} window, for reference)",
+                         f"{fmt.format(ours)} {unit} / {fmt.format(empty)} {unit} = {ours / empty:.2f}×", "—", ""))
     for key, figure in WIDGET_FIGURES:
         if key not in result.get("widgets", {}):
             continue
