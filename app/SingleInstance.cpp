@@ -25,27 +25,46 @@ const QByteArray kDone = QByteArrayLiteral("ok\n");
 constexpr qsizetype kLongestRequest = 64;
 // A caller that connects and says nothing is dropped after this long.
 constexpr int kIdleMs = 10000;
+// A later start says its request at once: a few callers at a time are
+// plenty, and one more drops the one that has waited longest.
+constexpr int kMaxCallers = 4;
+// Out of files (or memory for a socket): a pause before the next accept,
+// not a loop that spins on the same error.
+constexpr int kBackOffMs = 250;
 
-// A folder only this user can enter: the session's runtime folder, or one of
-// our own under /tmp when the session has none; empty when neither is safe.
-QString userFolder()
+// A folder of this user's alone: a real folder (no link), owned by the
+// user, that only the user may enter. One made now is made so.
+bool isOwnFolder(const QString &dir)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) {
-        return runtime;
-    }
-    const QString dir = QStringLiteral("/tmp/vornel-%1").arg(::geteuid());
     const QByteArray path = QFile::encodeName(dir);
     ::mkdir(path.constData(), 0700);
     struct stat st {};
-    // Someone else's folder (or a link to one) under that name is not used.
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
-        return {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 07777) == 0700;
+}
+
+// The session's runtime folder, or, when the session has none, the first of
+// ours under /tmp, then in the user's cache folder, that is the user's alone:
+// a folder someone else made under one of the names is passed over, and
+// every start of this user passes over the same ones.
+QString userFolder()
+{
+    QStringList candidates;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) {
+        candidates << runtime;
     }
-    if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
-        return {};
+    const QString tmp = QStringLiteral("/tmp/vornel-%1").arg(::geteuid());
+    candidates << tmp;
+    for (int n = 1; n <= 8; ++n) {
+        candidates << QStringLiteral("%1.%2").arg(tmp).arg(n);
     }
-    return dir;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty()) {
+        ::mkdir(QFile::encodeName(cache).constData(), 0700);
+        candidates << cache + QStringLiteral("/vornel-runtime");
+    }
+    return firstOwnFolder(candidates);
 }
 
 bool socketAddress(const QString &name, sockaddr_un &address)
@@ -124,21 +143,39 @@ bool requestActivation(int socket, const QDeadlineTimer &deadline)
 // One later start talking to the running instance.
 class Connection : public QObject {
 public:
-    Connection(int socket, SingleInstance *instance)
-        : QObject(instance), m_socket(socket), m_notifier(socket, QSocketNotifier::Read)
+    // Listed in callers while its socket is open.
+    Connection(int socket, SingleInstance *instance, QList<QObject *> *callers)
+        : QObject(instance), m_socket(socket), m_notifier(socket, QSocketNotifier::Read), m_callers(callers)
     {
+        m_callers->append(this);
         connect(&m_notifier, &QSocketNotifier::activated, this, [this, instance] { read(instance); });
         QTimer::singleShot(kIdleMs, this, [this] { finish(); });
     }
-    ~Connection() override
+    ~Connection() override { close(); }
+
+    // Done with the caller: its socket goes at once, the object a moment later.
+    void finish()
     {
-        m_notifier.setEnabled(false);
-        ::close(m_socket);
+        close();
+        deleteLater();
     }
 
 private:
+    void close()
+    {
+        m_notifier.setEnabled(false);
+        if (m_socket >= 0) {
+            ::close(m_socket);
+            m_socket = -1;
+            m_callers->removeOne(this);
+        }
+    }
+
     void read(SingleInstance *instance)
     {
+        if (m_socket < 0) {
+            return;
+        }
         char buffer[kLongestRequest];
         const ssize_t n = ::read(m_socket, buffer, sizeof buffer);
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
@@ -165,18 +202,23 @@ private:
             emit instance->activationRequested();
         }
     }
-    void finish()
-    {
-        m_notifier.setEnabled(false);
-        deleteLater();
-    }
-
     int m_socket;
     QSocketNotifier m_notifier;
+    QList<QObject *> *m_callers;
     QByteArray m_request;
 };
 
 } // namespace
+
+QString firstOwnFolder(const QStringList &candidates)
+{
+    for (const QString &dir : candidates) {
+        if (isOwnFolder(dir)) {
+            return dir;
+        }
+    }
+    return {};
+}
 
 InstanceNames namesFor(const QString &base)
 {
@@ -220,8 +262,13 @@ SingleInstance::SingleInstance(const InstanceNames &names, QObject *parent) : QO
 
 SingleInstance::~SingleInstance()
 {
+    // The callers go first, while the list they leave is still there.
+    while (!m_callers.isEmpty()) {
+        delete m_callers.front();
+    }
     if (m_serverFd >= 0) {
         delete m_notifier;
+        m_notifier = nullptr;
         ::close(m_serverFd);
         // Gone before the lock is, so the next instance never loses its own socket.
         ::unlink(QFile::encodeName(m_names.serverName).constData());
@@ -275,14 +322,31 @@ void SingleInstance::acceptConnections()
             if (errno == EINTR) {
                 continue;
             }
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The caller stays queued; ask again a little later.
+                m_notifier->setEnabled(false);
+                QTimer::singleShot(kBackOffMs, this, [this] {
+                    if (m_notifier) {
+                        m_notifier->setEnabled(true);
+                    }
+                });
+            }
             return;
         }
         if (!peerIsThisUser(connection)) {
             ::close(connection);
             continue;
         }
-        new Connection(connection, this);
+        while (m_callers.size() >= kMaxCallers) {
+            static_cast<Connection *>(m_callers.front())->finish(); // the oldest
+        }
+        new Connection(connection, this, &m_callers);
     }
+}
+
+int SingleInstance::callers() const
+{
+    return int(m_callers.size());
 }
 
 bool SingleInstance::askToActivate(int timeoutMs) const

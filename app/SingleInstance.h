@@ -1,8 +1,10 @@
 // One running instance per user: a lock file plus a Unix socket.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QSocketNotifier;
 
@@ -18,6 +20,10 @@ struct InstanceNames {
 
 // The names derived from a base name ("Vnl") in the user's own runtime folder.
 InstanceNames namesFor(const QString &base);
+
+// The first of the folders, made when missing, that is the user's alone: a
+// real folder owned by the user with mode 0700. Empty when none is.
+QString firstOwnFolder(const QStringList &candidates);
 
 // True when the other end of a connected Unix socket runs as this user.
 bool peerIsThisUser(int socket);
@@ -40,6 +46,8 @@ public:
     // Later start: asks the running instance to come to the front; true when
     // it confirmed the request within the time given.
     bool askToActivate(int timeoutMs = 3000) const;
+    // The later starts being listened to now.
+    int callers() const;
 
 signals:
     // A later start asked this instance to come to the front.
@@ -53,6 +61,7 @@ private:
     int m_lockFd = -1;
     int m_serverFd = -1;
     QSocketNotifier *m_notifier = nullptr;
+    QList<QObject *> m_callers; // oldest first
     bool m_previous = false;
 };
 

@@ -1,16 +1,20 @@
 // Stands in for a start of the program in the single-instance tests:
-//   vornel_instance_helper LOCKFILE SOCKET LIFETIME_MS
+//   vornel_instance_helper LOCKFILE SOCKET LIFETIME_MS [exhaust-files]
 // A first instance prints "first", waits minimised and prints "activated"
 // with its window state when a later start asks it to the front; a later
-// start prints the message it would show and ends.
+// start prints the message it would show and ends. With "exhaust-files" a
+// first instance uses up its open files once it listens, and says "exhausted".
 #include "app/ProgramBody.h"
 #include "app/SingleInstance.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 
 namespace {
 
@@ -46,6 +50,27 @@ int main(int argc, char *argv[])
     QWidget window;
     window.showMinimized();
     ProgramBody::ServeLaterStarts(instance, &window);
+    if (argc > 4 && QByteArray(argv[4]) == "exhaust-files") {
+        // The sanitizer checks an object's type through a pipe of its own the
+        // first time it meets the type at a call, which it could not open
+        // once the files are used up: the calls of the wait are met once now.
+        {
+            auto *notifier = new QSocketNotifier(0, QSocketNotifier::Read);
+            notifier->setEnabled(false);
+            delete notifier;
+        }
+        QList<int> files;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+            files.append(fd);
+        }
+        say(errno == EMFILE ? QStringLiteral("exhausted") : QStringLiteral("not exhausted"));
+        // The sanitizers' runtime needs a file or two to report anything at the end.
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [files] {
+            for (const int fd : files) {
+                ::close(fd);
+            }
+        });
+    }
     QObject::connect(&instance, &previnst::SingleInstance::activationRequested, &window, [&window] {
         say(QStringLiteral("activated minimized=%1 visible=%2").arg(window.isMinimized()).arg(window.isVisible()));
     });

@@ -34,7 +34,7 @@ protected:
     }
 
     // Starts a stand-in for the program; a first instance lives lifetimeMs.
-    std::unique_ptr<QProcess> start(int lifetimeMs = 20000) const
+    std::unique_ptr<QProcess> start(int lifetimeMs = 20000, const QStringList &more = {}) const
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -42,7 +42,7 @@ protected:
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         p->setProcessEnvironment(env);
         p->start(QStringLiteral(VORNEL_INSTANCE_HELPER),
-                 {names().lockFile, names().serverName, QString::number(lifetimeMs)});
+                 QStringList{names().lockFile, names().serverName, QString::number(lifetimeMs)} + more);
         return p;
     }
 
@@ -68,6 +68,40 @@ sockaddr_un addressOf(const QString &path)
     const QByteArray bytes = QFile::encodeName(path);
     std::copy(bytes.begin(), bytes.end(), address.sun_path);
     return address;
+}
+
+// Connects without a word and stays; -1 when the queue is full.
+int idleCaller(const QString &socketPath)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = addressOf(socketPath);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Processor time a process has used, in clock ticks.
+long processorTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray line = stat.readAll();
+    // The fields after the name, which ends at the last ')'; utime and stime are the 12th and 13th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+}
+
+void processEventsFor(int ms)
+{
+    const QDeadlineTimer until(ms);
+    while (!until.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
 }
 
 } // namespace
@@ -271,6 +305,121 @@ TEST_F(InstanceTest, anotherUsersRequestIsRefused)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another user's request was confirmed; 2: the socket was not reached";
     QCoreApplication::processEvents();
     EXPECT_EQ(activations, 0);
+}
+
+// Callers that connect and say nothing: the instance listens to a few at a
+// time, the oldest making room, so a later start still gets its answer.
+TEST_F(InstanceTest, manyIdleCallersLeaveRoomForALaterStart)
+{
+    previnst::SingleInstance running(names());
+    ASSERT_TRUE(running.listen());
+    int activations = 0;
+    QObject::connect(&running, &previnst::SingleInstance::activationRequested, [&] { ++activations; });
+    std::vector<int> idle;
+    for (int i = 0; i < 200; ++i) {
+        const int fd = idleCaller(names().serverName);
+        if (fd >= 0) {
+            idle.push_back(fd);
+        }
+        if (i % 8 == 0) {
+            QCoreApplication::processEvents();
+        }
+    }
+    processEventsFor(200);
+    EXPECT_GE(idle.size(), 50u);
+    EXPECT_LE(running.callers(), 4);
+
+    auto later = start();
+    ASSERT_TRUE(later->waitForStarted());
+    const QDeadlineTimer noHang(kNoHangMs);
+    while (later->state() != QProcess::NotRunning && !noHang.hasExpired()) {
+        processEventsFor(20);
+    }
+    ASSERT_EQ(later->state(), QProcess::NotRunning);
+    EXPECT_EQ(activations, 1);
+    EXPECT_LE(running.callers(), 4);
+    for (const int fd : idle) {
+        ::close(fd);
+    }
+}
+
+// Out of open files, the instance waits between accepts instead of spinning
+// on the error, and its close is not held up by the callers still queued.
+TEST_F(InstanceTest, outOfFilesTheInstanceWaitsAndStillCloses)
+{
+    constexpr int lifetimeMs = 4000;
+    auto first = start(lifetimeMs, {QStringLiteral("exhaust-files")});
+    ASSERT_EQ(firstLine(*first), QStringLiteral("first"));
+    ASSERT_EQ(firstLine(*first), QStringLiteral("exhausted"));
+    std::vector<int> queued;
+    for (int i = 0; i < 8; ++i) {
+        const int fd = idleCaller(names().serverName);
+        if (fd >= 0) {
+            queued.push_back(fd);
+        }
+    }
+    ASSERT_FALSE(queued.empty());
+    const long before = processorTicks(first->processId());
+    QThread::msleep(1500);
+    const long used = processorTicks(first->processId()) - before;
+    EXPECT_LT(used, ::sysconf(_SC_CLK_TCK) / 2) << "ticks in 1.5 s: the instance spins";
+    ASSERT_TRUE(first->waitForFinished(lifetimeMs + 10000)) << "the close hangs";
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    for (const int fd : queued) {
+        ::close(fd);
+    }
+}
+
+// With no session runtime folder the socket goes into a folder of the user's
+// own; one that another user made, or that others may enter, is passed over.
+TEST(InstanceFolder, onlyAFolderOfTheUsersOwnIsUsed)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const auto made = [&](const char *name, mode_t mode, uid_t owner) {
+        const QString path = base.filePath(QLatin1String(name));
+        const QByteArray native = QFile::encodeName(path);
+        EXPECT_EQ(::mkdir(native.constData(), 0700), 0);
+        EXPECT_EQ(::chmod(native.constData(), mode), 0);
+        if (owner != ::geteuid()) {
+            EXPECT_EQ(::chown(native.constData(), owner, owner), 0);
+        }
+        return path;
+    };
+    const QString open = made("open", 0777, ::geteuid());
+    const QString group = made("group", 0750, ::geteuid());
+    const QString mine = made("mine", 0700, ::geteuid());
+    const QString fresh = base.filePath(QStringLiteral("fresh"));
+    const QString link = base.filePath(QStringLiteral("link"));
+    ASSERT_EQ(::symlink(QFile::encodeName(mine).constData(), QFile::encodeName(link).constData()), 0);
+    const QString file = base.filePath(QStringLiteral("file"));
+    QFile(file).open(QIODevice::WriteOnly);
+
+    struct Case {
+        const char *what;
+        QStringList candidates;
+        QString chosen;
+    };
+    QList<Case> cases = {
+        {"one's own folder", {mine}, mine},
+        {"a missing folder is made", {fresh}, fresh},
+        {"open to all", {open, mine}, mine},
+        {"open to the group", {group, mine}, mine},
+        {"a link to one's own folder", {link, mine}, mine},
+        {"a file", {file, mine}, mine},
+        {"nothing safe", {open, group}, QString()},
+    };
+    if (::geteuid() == 0) {
+        cases.append({"another user's", {made("theirs", 0700, 65534), mine}, mine});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(previnst::firstOwnFolder(c.candidates), c.chosen);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
 TEST(InstancePeer, theCallerOfAPairIsThisUser)
