@@ -2,6 +2,8 @@
 // file or built in memory.
 #include "explore/FullTextIndex.h"
 
+#include "explore/NameDays.h"
+
 #include "catalogue/Catalogue.h"
 #include "catalogue/DocumentStore.h"
 #include "platform/Cp1251.h"
@@ -79,6 +81,7 @@ void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &docum
     Xapian::TermGenerator tg;
     tg.set_stemmer(Xapian::Stem("russian"));
     std::map<QString, int> originCount;
+    const NameDayTable nameDays;
     for (const DocumentFields &f : documents) {
         Xapian::Document doc;
         tg.set_document(doc);
@@ -101,7 +104,7 @@ void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &docum
             doc.add_boolean_term("XL" + utf8(o));
             ++originCount[o];
         }
-        if (!f.nameDays.isEmpty()) {
+        if (!nameDays.newStyleDaysOf(f.name).isEmpty()) { // the church calendar is the one source
             doc.add_boolean_term("XD");
         }
         doc.add_value(kNameSlot, utf8(f.name));

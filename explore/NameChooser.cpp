@@ -8,39 +8,29 @@
 #include <algorithm>
 
 namespace vornel::explore {
-namespace {
 
-// "1 день", "3 дня", "5 дней", "21 день".
-QString days(int n)
-{
-    const int last2 = n % 100;
-    const int last = n % 10;
-    QString word = QStringLiteral("дней");
-    if (last2 < 11 || last2 > 14) {
-        if (last == 1) {
-            word = QStringLiteral("день");
-        } else if (last >= 2 && last <= 4) {
-            word = QStringLiteral("дня");
-        }
-    }
-    return QString::number(n) + u' ' + word;
-}
-
-} // namespace
-
-int lastDayOf(NameDayRule rule)
+std::pair<int, int> daysOf(NameDayRule rule)
 {
     switch (rule) {
     case NameDayRule::None:
-        return -1;
+        return {0, 0};
     case NameDayRule::OnBirthday:
-        return 0;
-    case NameDayRule::Within8:
-        return 8;
-    case NameDayRule::Within40:
-        return 40;
+        return {1, 1};
+    case NameDayRule::On8:
+        return {8, 8};
+    case NameDayRule::Until8:
+        return {1, 8};
+    case NameDayRule::On40:
+        return {40, 40};
+    case NameDayRule::Until40:
+        return {1, 40};
     }
-    return -1;
+    return {0, 0};
+}
+
+QString dayText(int dayNumber, QDate date)
+{
+    return QStringLiteral("%1-й день, %2").arg(dayNumber).arg(dayOfYearText({date.month(), date.day()}));
 }
 
 QList<Choice> chooseNames(const NameDayTable &table, const QList<Candidate> &names, QDate birth, bool female,
@@ -49,14 +39,11 @@ QList<Choice> chooseNames(const NameDayTable &table, const QList<Candidate> &nam
     if (!birth.isValid() || (rule.nameDay == NameDayRule::None && !rule.sameNumber)) {
         return {};
     }
-    // Nearest accepted name day of each name: days after birth and the date.
-    QHash<QString, std::pair<int, DayOfYear>> nearest;
-    for (int k = 0; k <= lastDayOf(rule.nameDay); ++k) {
-        const QDate date = birth.addDays(k);
-        for (const NameDay &d : table.on(date)) {
-            if (d.female == female && !nearest.contains(d.name)) {
-                nearest.insert(d.name, {k, d.day});
-            }
+    QHash<QString, DayMatch> matches;
+    if (rule.nameDay != NameDayRule::None) {
+        const auto [first, last] = daysOf(rule.nameDay);
+        for (const DayMatch &m : nameDaysWithin(table, birth, female, first, last)) {
+            matches.insert(m.nameDay.name, m);
         }
     }
     const int birthdayNumber = BirthdayNumber(birth.day(), birth.month(), birth.year());
@@ -65,17 +52,17 @@ QList<Choice> chooseNames(const NameDayTable &table, const QList<Candidate> &nam
         if (c.female != female) {
             continue;
         }
-        Choice choice{c.name, table.daysOf(c.name), NameNumber(cp1251::encodeLossy(c.name)), -1, {}};
+        Choice choice{c.name, NameNumber(cp1251::encodeLossy(c.name)), 0, {}, {}, {}};
         QStringList why;
         if (rule.nameDay != NameDayRule::None) {
-            const auto it = nearest.constFind(c.name);
-            if (it == nearest.constEnd()) {
+            const auto it = matches.constFind(c.name);
+            if (it == matches.constEnd()) {
                 continue;
             }
-            choice.daysAfterBirth = it->first;
-            const QString date = dayOfYearText(it->second);
-            why << (it->first == 0 ? QStringLiteral("именины в день рождения, %1").arg(date)
-                                   : QStringLiteral("именины %1, через %2 после рождения").arg(date, days(it->first)));
+            choice.dayNumber = it->dayNumber;
+            choice.date = it->date;
+            choice.saint = it->nameDay.saint;
+            why << QStringLiteral("именины: ") + dayText(choice.dayNumber, choice.date);
         }
         if (rule.sameNumber) {
             if (choice.number != birthdayNumber) {
@@ -87,8 +74,8 @@ QList<Choice> chooseNames(const NameDayTable &table, const QList<Candidate> &nam
         chosen << choice;
     }
     std::stable_sort(chosen.begin(), chosen.end(), [](const Choice &a, const Choice &b) {
-        if (a.daysAfterBirth != b.daysAfterBirth) {
-            return a.daysAfterBirth < b.daysAfterBirth;
+        if (a.dayNumber != b.dayNumber) {
+            return a.dayNumber < b.dayNumber;
         }
         return nameOrderLess(a.name, b.name);
     });

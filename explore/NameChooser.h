@@ -1,5 +1,6 @@
 // Choosing a child's name: by a name day near the birthday, by the name
-// number equal to the birthday number, or by both.
+// number equal to the birthday number, or by both. The birthday is the first
+// day, so the eighth day is the birthday + 7 and the fortieth the birthday + 39.
 #pragma once
 
 #include "explore/NameDays.h"
@@ -13,8 +14,10 @@ namespace vornel::explore {
 enum class NameDayRule {
     None,       // name days do not count
     OnBirthday, // a name day on the birthday itself
-    Within8,    // from the birthday to the eighth day after it
-    Within40,   // from the birthday to the fortieth day after it
+    On8,        // on the eighth day
+    Until8,     // from the birthday to the eighth day
+    On40,       // on the fortieth day
+    Until40,    // from the birthday to the fortieth day
 };
 
 struct ChoiceRule {
@@ -29,17 +32,22 @@ struct Candidate {
 
 struct Choice {
     QString name;
-    QList<DayOfYear> nameDays; // all name days of the name
-    int number = 0;            // the name number
-    int daysAfterBirth = -1;   // of the nearest name day the rule accepted; -1 when none counted
+    int number = 0;     // the name number
+    int dayNumber = 0;  // the day of the name day the rule accepted, the birthday is 1; 0 when none counted
+    QDate date;         // that day
+    QString saint;      // whose day it is
     QString reason;
 };
 
-// Last day after the birthday that a rule accepts: 0, 8 or 40; -1 for None.
-int lastDayOf(NameDayRule rule);
+// The days a rule accepts, the birthday being day 1: {1, 1}, {8, 8}, {1, 8},
+// {40, 40}, {1, 40}; {0, 0} for None.
+std::pair<int, int> daysOf(NameDayRule rule);
 
-// The names of one gender that meet every part of the rule, nearest name day
-// first, then in name order. A rule with neither part chooses nothing.
+// "8-й день, 14 января".
+QString dayText(int dayNumber, QDate date);
+
+// The names of one gender that meet every part of the rule, earliest name
+// day first, then in name order. A rule with neither part chooses nothing.
 QList<Choice> chooseNames(const NameDayTable &table, const QList<Candidate> &names, QDate birth, bool female,
                           ChoiceRule rule);
 

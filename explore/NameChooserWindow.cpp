@@ -1,13 +1,13 @@
 // The name-choice window.
 #include "explore/NameChooserWindow.h"
 
+#include "explore/DateField.h"
 #include "explore/ResultKeys.h"
 #include "numerology/Numerology.h"
 #include "platform/Guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,14 +26,9 @@ NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate>
     setAccessibleName(windowTitle());
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close); // closing only hides
 
-    m_birth = new QDateEdit(today);
+    m_birth = new DateField(today);
     m_birth->setObjectName(QStringLiteral("BirthDate"));
     m_birth->setAccessibleName(QStringLiteral("Дата рождения"));
-    m_birth->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    m_birth->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_birth->setCalendarPopup(true);
-    m_birth->setMinimumDate(QDate(1800, 1, 1));
-    m_birth->setMaximumDate(QDate(2200, 12, 31));
 
     m_gender = new QComboBox;
     m_gender->setObjectName(QStringLiteral("ChildGender"));
@@ -46,8 +41,11 @@ NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate>
     m_rule->setAccessibleName(QStringLiteral("Именины"));
     m_rule->addItem(QStringLiteral("не учитывать"), int(NameDayRule::None));
     m_rule->addItem(QStringLiteral("в день рождения"), int(NameDayRule::OnBirthday));
-    m_rule->addItem(QStringLiteral("до восьмого дня после рождения"), int(NameDayRule::Within8));
-    m_rule->addItem(QStringLiteral("до сорокового дня после рождения"), int(NameDayRule::Within40));
+    m_rule->addItem(QStringLiteral("на восьмой день"), int(NameDayRule::On8));
+    m_rule->addItem(QStringLiteral("до восьмого дня включительно"), int(NameDayRule::Until8));
+    m_rule->addItem(QStringLiteral("на сороковой день"), int(NameDayRule::On40));
+    m_rule->addItem(QStringLiteral("до сорокового дня включительно"), int(NameDayRule::Until40));
+    m_rule->setToolTip(QStringLiteral("День рождения — первый день, восьмой — через неделю, сороковой — через 39 дней"));
     m_rule->setCurrentIndex(1);
 
     m_number = new QCheckBox;
@@ -58,10 +56,11 @@ NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate>
     m_results->setObjectName(QStringLiteral("Choices"));
     m_results->setAccessibleName(QStringLiteral("Подходящие имена"));
     m_results->setRootIsDecorated(false);
-    m_results->setHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Именины"), QStringLiteral("Число"),
-                                QStringLiteral("Почему")});
+    m_results->setHeaderLabels({QStringLiteral("Имя"), QStringLiteral("День именин"), QStringLiteral("Святой"),
+                                QStringLiteral("Число")});
     m_results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_results->header()->setStretchLastSection(true);
+    m_results->header()->setStretchLastSection(false);
+    m_results->header()->setSectionResizeMode(2, QHeaderView::Stretch);
 
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("ChoiceSummary"));
@@ -122,26 +121,58 @@ void NameChooserWindow::refresh()
 
     m_results->clear();
     for (const Choice &c : chosen) {
-        QStringList days;
-        for (const DayOfYear &d : c.nameDays) {
-            days << dayOfYearText(d);
-        }
-        auto *item = new QTreeWidgetItem(m_results, {c.name, days.join(QStringLiteral(", ")),
-                                                     QString::number(c.number), c.reason});
-        item->setTextAlignment(2, Qt::AlignCenter);
-        item->setToolTip(3, c.reason); // the column may be too narrow for it
+        const QString day = c.dayNumber > 0 ? dayText(c.dayNumber, c.date) : QString();
+        auto *item = new QTreeWidgetItem(m_results, {c.name, day, c.saint, QString::number(c.number)});
+        item->setTextAlignment(3, Qt::AlignCenter);
+        item->setToolTip(0, c.reason);
+        item->setToolTip(2, c.saint); // the column may be too narrow for it
     }
     if (!chosen.isEmpty()) {
         m_results->setCurrentItem(m_results->topLevelItem(0));
     }
+    m_summary->setText(summaryText(rule, birth, chosen.size()));
+}
+
+QString NameChooserWindow::summaryText(ChoiceRule rule, QDate birth, qsizetype found) const
+{
     if (rule.nameDay == NameDayRule::None && !rule.sameNumber) {
-        m_summary->setText(QStringLiteral("Выберите правило: именины, число имени или то и другое."));
-    } else if (chosen.isEmpty()) {
-        m_summary->setText(QStringLiteral("По этому правилу имен не нашлось; попробуйте более широкое."));
-    } else {
-        m_summary->setText(QStringLiteral("Подходящих имен: %1. Enter или двойной щелчок открывает имя в списке.")
-                               .arg(chosen.size()));
+        return QStringLiteral("Выберите правило: именины, число имени или то и другое.");
     }
+    const QString movable = QStringLiteral("Переходящие праздники, связанные с Пасхой, не учтены.");
+    if (found > 0) {
+        return QStringLiteral("Подходящих имён: %1. Enter или двойной щелчок открывает имя в списке. %2")
+            .arg(found)
+            .arg(movable);
+    }
+    const bool female = m_gender->currentData().toBool();
+    const QString gender = female ? QStringLiteral("женских") : QStringLiteral("мужских");
+    if (rule.nameDay == NameDayRule::None) {
+        return QStringLiteral("Нет %1 имён с таким числом.").arg(gender);
+    }
+    const auto [first, last] = daysOf(rule.nameDay);
+    QString text = rule.sameNumber
+                       ? QStringLiteral("Нет %1 имён с таким числом и именинами в эти дни.").arg(gender)
+                       : QStringLiteral("В эти дни нет именин с %1 именами.")
+                             .arg(female ? QStringLiteral("женскими") : QStringLiteral("мужскими"));
+    // The nearest days that have names of that gender, with a few of them.
+    const auto [before, after] = nearestDaysWithNames(m_table, birth.addDays(first - 1), birth.addDays(last - 1), female);
+    QStringList offers;
+    for (const QDate &d : {before, after}) {
+        if (!d.isValid() || d < birth) {
+            continue;
+        }
+        QStringList names;
+        for (const NameDay &n : m_table.on(d)) {
+            if (n.female == female && names.size() < 4) {
+                names << n.name;
+            }
+        }
+        offers << QStringLiteral("%1 (%2)").arg(dayText(int(birth.daysTo(d)) + 1, d), names.join(QStringLiteral(", ")));
+    }
+    if (!offers.isEmpty()) {
+        text += QStringLiteral(" Ближайшие дни с именинами: ") + offers.join(QStringLiteral("; ")) + u'.';
+    }
+    return text;
 }
 
 void NameChooserWindow::choose(QTreeWidgetItem *item)

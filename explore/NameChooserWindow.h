@@ -1,6 +1,7 @@
 // The window "Подбор имени": names for a birth date by name day, by number, or both.
 #pragma once
 
+#include "explore/DateField.h"
 #include "explore/NameChooser.h"
 #include "explore/NameDayCalendar.h"
 
@@ -8,7 +9,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -23,7 +23,7 @@ public:
                       QWidget *parent = nullptr);
     ~NameChooserWindow() override;
 
-    QDateEdit *birthDate() const { return m_birth; }
+    DateField *birthDate() const { return m_birth; }
     QComboBox *genderBox() const { return m_gender; }
     QComboBox *nameDayRuleBox() const { return m_rule; }
     QCheckBox *numberBox() const { return m_number; }
@@ -37,11 +37,12 @@ protected:
 private:
     void choose(QTreeWidgetItem *item);
     void refresh();
+    QString summaryText(ChoiceRule rule, QDate birth, qsizetype found) const;
 
     const NameDayTable &m_table;
     QList<Candidate> m_names;
     SelectName m_select;
-    QDateEdit *m_birth = nullptr;
+    DateField *m_birth = nullptr;
     QComboBox *m_gender = nullptr;
     QComboBox *m_rule = nullptr;
     QCheckBox *m_number = nullptr;

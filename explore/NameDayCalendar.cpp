@@ -1,11 +1,14 @@
 // The name-day calendar window.
 #include "explore/NameDayCalendar.h"
 
+#include "explore/ChurchCalendar.h"
+#include "explore/DateField.h"
 #include "explore/ResultKeys.h"
 #include "platform/Guard.h"
 
 #include <QCalendarWidget>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QShortcut>
@@ -40,6 +43,16 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setGridVisible(true);
+    // Typing on the grid opens Qt's own small date editor, which misreads
+    // typed dates; the date field above the grid takes them instead.
+    m_calendar->setDateEditEnabled(false);
+    m_calendar->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+
+    m_date = new DateField(today);
+    m_date->setObjectName(QStringLiteral("DayField"));
+    m_date->setAccessibleName(QStringLiteral("Дата"));
+    auto *dateLabel = new QLabel(QStringLiteral("&Дата:"));
+    dateLabel->setBuddy(m_date);
 
     m_heading = new QLabel;
     m_heading->setObjectName(QStringLiteral("Heading"));
@@ -58,15 +71,22 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
     hint->setAccessibleName(QStringLiteral("Подсказка"));
     hint->setWordWrap(true);
 
+    auto *dateRow = new QHBoxLayout;
+    dateRow->addWidget(dateLabel);
+    dateRow->addWidget(m_date, 1);
     auto *grid = new QGridLayout(this);
-    grid->addWidget(m_calendar, 0, 0, 3, 1);
-    grid->addWidget(m_heading, 0, 1, 1, 2);
-    grid->addWidget(femaleLabel, 1, 1);
-    grid->addWidget(maleLabel, 1, 2);
-    grid->addWidget(m_female, 2, 1);
-    grid->addWidget(m_male, 2, 2);
-    grid->addWidget(hint, 3, 0, 1, 3);
-    grid->setRowStretch(2, 1);
+    grid->addLayout(dateRow, 0, 0);
+    grid->addWidget(m_calendar, 1, 0, 3, 1);
+    grid->addWidget(m_heading, 0, 1, 2, 2);
+    grid->addWidget(femaleLabel, 2, 1);
+    grid->addWidget(maleLabel, 2, 2);
+    grid->addWidget(m_female, 3, 1);
+    grid->addWidget(m_male, 3, 2);
+    grid->addWidget(hint, 4, 0, 1, 3);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    m_heading->setWordWrap(true);
 
     for (QListWidget *list : {m_female, m_male}) {
         list->installEventFilter(this);
@@ -74,6 +94,13 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
                 [this](QListWidgetItem *item) { platform::guarded([this, item] { choose(item); }); });
     }
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { platform::guarded([this] { dateChosen(); }); });
+    connect(m_date, &QDateEdit::dateChanged, this, [this](QDate date) {
+        platform::guarded([this, date] {
+            if (date != m_calendar->selectedDate()) {
+                showDate(date);
+            }
+        });
+    });
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this,
             [this](int year, int month) { markNameDays(year, month); });
     connect(m_calendar, &QCalendarWidget::activated, this, [this] {
@@ -84,7 +111,7 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
 
     showDate(today);
     markNameDays(today.year(), today.month());
-    resize(640, 320);
+    resize(860, 360);
 }
 
 // The calendar outlives this part of the window: an open year editor commits
@@ -103,20 +130,28 @@ void NameDayCalendar::showDate(QDate date)
 void NameDayCalendar::dateChosen()
 {
     const QDate date = m_calendar->selectedDate();
+    if (m_date->date() != date) {
+        const QSignalBlocker quiet(m_date);
+        m_date->setDate(date);
+    }
     m_female->clear();
     m_male->clear();
+    const calendar::JulianDate old = calendar::julianDateOf(date);
     const QList<NameDay> names = m_table.on(date);
     for (const NameDay &n : names) {
         QString text = n.name;
-        if (n.day != DayOfYear{date.month(), date.day()}) {
-            text += QStringLiteral(" (") + dayOfYearText(n.day) + u')';
+        if (n.julian != DayOfYear{old.month, old.day}) {
+            // The old-style 29 February in a year without it.
+            text += QStringLiteral(" (") + dayOfYearText(n.julian) + QStringLiteral(" ст. ст.)");
         }
-        auto *item = new QListWidgetItem(text, n.female ? m_female : m_male);
+        auto *item = new QListWidgetItem(text + QStringLiteral(" — ") + n.saint, n.female ? m_female : m_male);
         item->setData(Qt::UserRole, n.name);
+        item->setToolTip(n.saint);
     }
-    const QString day = dayOfYearText({date.month(), date.day()});
-    m_heading->setText(names.isEmpty() ? QStringLiteral("%1: именин нет").arg(day)
-                                       : QStringLiteral("Именины %1").arg(day));
+    const QString day = civilDateText(date);
+    const QString oldStyle = QStringLiteral(" (%1 по старому стилю)").arg(dayOfYearText({old.month, old.day}));
+    m_heading->setText(names.isEmpty() ? QStringLiteral("%1%2: именин нет").arg(day, oldStyle)
+                                       : QStringLiteral("Именины %1%2").arg(day, oldStyle));
     for (QListWidget *list : {m_female, m_male}) {
         if (list->count()) {
             list->setCurrentRow(0);

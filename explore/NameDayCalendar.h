@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCalendarWidget;
+class QDateEdit;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -26,6 +27,7 @@ public:
 
     void showDate(QDate date);
     QCalendarWidget *calendar() const { return m_calendar; }
+    QDateEdit *dateField() const { return m_date; }
     QListWidget *femaleList() const { return m_female; }
     QListWidget *maleList() const { return m_male; }
     QLabel *heading() const { return m_heading; }
@@ -41,6 +43,7 @@ private:
     const NameDayTable &m_table;
     SelectName m_select;
     QCalendarWidget *m_calendar = nullptr;
+    QDateEdit *m_date = nullptr;
     QLabel *m_heading = nullptr;
     QListWidget *m_female = nullptr;
     QListWidget *m_male = nullptr;

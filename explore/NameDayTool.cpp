@@ -1,15 +1,14 @@
-// Build tool: reads the name days of every document and writes them as a
-// C++ table. A date that does not parse stops the build, naming file and line.
-#include "explore/DocumentFields.h"
+// Build tool: reads the church calendar (data/calendar) with the catalogue
+// and writes the name days as a C++ table. A fault in the calendar stops the
+// build, naming file and line.
+#include "explore/ChurchCalendar.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
-using namespace vornel::explore;
+using namespace vornel::calendar;
 
 namespace {
 
@@ -31,46 +30,38 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: vornel_namedays <documents folder> <output.cpp>\n");
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: vornel_namedays <calendar folder> <catalogue file> <output.cpp>\n");
         return 2;
     }
-    const QDir folder(args[1]);
-    QString rows;
-    int count = 0;
-    for (const QString &file : folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        QFile in(folder.filePath(file));
-        if (!in.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "%s: cannot read\n", qPrintable(in.fileName()));
-            return 1;
-        }
-        DocumentFields f;
-        try {
-            f = parseDocument(QString::fromUtf8(in.readAll()));
-        } catch (const DocumentError &e) {
-            std::fprintf(stderr, "%s:%d: %s\n", qPrintable(in.fileName()), e.line(), qPrintable(e.message()));
-            return 1;
-        }
-        for (const DayOfYear &d : f.nameDays) {
-            rows += QStringLiteral("    {%1, %2, %3, %4},\n")
-                        .arg(literal(f.name), f.female ? QStringLiteral("true") : QStringLiteral("false"))
-                        .arg(d.month)
-                        .arg(d.day);
-            ++count;
-        }
+    QList<NameDayEntry> entries;
+    try {
+        entries = readCalendar(args[1], args[2]);
+    } catch (const CalendarError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+        return 1;
     }
-    QSaveFile out(args[2]);
+    QString rows;
+    for (const NameDayEntry &e : entries) {
+        rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7},\n")
+                    .arg(literal(e.name), e.female ? QStringLiteral("true") : QStringLiteral("false"))
+                    .arg(e.order)
+                    .arg(e.month)
+                    .arg(e.day)
+                    .arg(e.principal ? QStringLiteral("true") : QStringLiteral("false"), literal(e.saint));
+    }
+    QSaveFile out(args[3]);
     if (!out.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "%s: cannot write\n", qPrintable(args[2]));
+        std::fprintf(stderr, "%s: cannot write\n", qPrintable(args[3]));
         return 1;
     }
     QTextStream s(&out);
-    s << "// Generated from the documents' name days; do not edit.\n"
+    s << "// Generated from data/calendar; do not edit.\n"
       << "#include \"explore/NameDays.h\"\n\n"
       << "namespace vornel::explore::data {\n"
       << "const NameDayRow kNameDays[] = {\n"
-      << rows << "    {nullptr, false, 0, 0},\n};\n"
-      << "const int kNameDayCount = " << count << ";\n"
+      << rows << "    {nullptr, false, 0, 0, 0, false, nullptr},\n};\n"
+      << "const int kNameDayCount = " << entries.size() << ";\n"
       << "} // namespace vornel::explore::data\n";
     s.flush();
     return out.commit() ? 0 : 1;

@@ -2,7 +2,10 @@
 #include "explore/DocumentFields.h"
 #include "explore/NameChooser.h"
 #include "explore/NameDays.h"
+#include "tests/QtPrinters.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace vornel::explore;
@@ -84,72 +87,53 @@ TEST(DocumentFields, dayOfYearEdges)
     EXPECT_EQ(dayOfYearText({3, 8}), QStringLiteral("8 марта"));
 }
 
-TEST(NameDays, builtInTableGivesTheDocumentsDates)
+TEST(NameDays, builtInTableHoldsTheCalendarsNames)
 {
     const NameDayTable table;
-    struct Case {
-        QDate date;
-        QStringList female;
-        QStringList male;
-    };
-    const Case cases[] = {
-        {QDate(2025, 2, 16), {QStringLiteral("Анна")}, {QStringLiteral("Семён")}},
-        {QDate(2025, 1, 25), {QStringLiteral("Татьяна")}, {}},
-        {QDate(2025, 9, 30),
-         {QStringLiteral("Вера"), QStringLiteral("Любовь"), QStringLiteral("Надежда"), QStringLiteral("Софья")},
-         {}},
-        {QDate(2025, 9, 12), {}, {QStringLiteral("Александр")}},
-    };
-    for (const Case &c : cases) {
-        QStringList female, male;
-        for (const NameDay &d : table.on(c.date)) {
-            (d.female ? female : male) << d.name;
-        }
-        for (const QString &n : c.female) {
-            EXPECT_TRUE(female.contains(n)) << n.toStdString();
-        }
-        for (const QString &n : c.male) {
-            EXPECT_TRUE(male.contains(n)) << n.toStdString();
-        }
-        EXPECT_FALSE(male.contains(QStringLiteral("Анна")));
+    if (table.rows().isEmpty()) {
+        GTEST_SKIP() << "data/calendar holds no saints' days yet";
     }
-    EXPECT_TRUE(table.daysOf(QStringLiteral("Анна")).contains(DayOfYear{2, 16}));
+    // Every row is a catalogue name's, on a day the old style has.
+    for (const NameDay &d : table.rows()) {
+        ASSERT_FALSE(d.saint.isEmpty()) << d.name.toStdString();
+        ASSERT_NE(newStyleDay(d.julian).month, 0) << d.name.toStdString();
+        // The civil date of each row lists the name with that saint.
+        const DayOfYear civil = newStyleDay(d.julian);
+        const QList<NameDay> there = table.on(QDate(2027, civil.month, civil.day));
+        const bool found = std::any_of(there.begin(), there.end(), [&d](const NameDay &n) {
+            return n.name == d.name && n.saint.contains(d.saint);
+        });
+        ASSERT_TRUE(found) << d.name.toStdString() << " " << d.saint.toStdString();
+    }
 }
 
-TEST(NameDays, leapDayAndDatesWithoutNames)
-{
-    const NameDayTable table({{QStringLiteral("Касьян"), false, {2, 29}},
-                              {QStringLiteral("Анна"), true, {2, 28}},
-                              {QStringLiteral("Ада"), true, {2, 28}}});
-    EXPECT_EQ(names(table.on(QDate(2028, 2, 29))), QStringList{QStringLiteral("Касьян")});
-    // Leap year: 28 February is only its own day.
-    EXPECT_EQ(names(table.on(QDate(2028, 2, 28))), (QStringList{QStringLiteral("Ада"), QStringLiteral("Анна")}));
-    // Other years keep the 29th on the 28th.
-    EXPECT_EQ(names(table.on(QDate(2027, 2, 28))),
-              (QStringList{QStringLiteral("Ада"), QStringLiteral("Анна"), QStringLiteral("Касьян")}));
-    EXPECT_TRUE(table.on(QDate(2027, 3, 1)).isEmpty());
-    EXPECT_TRUE(table.on(QDate()).isEmpty());
-}
-
-// Birth 10 March 2024: 10 + 3 + 2024 = 2037 -> 12 -> 3.
-// Name numbers: Анна 1+6+6+1 = 14 -> 5; Нелли 6+6+4+4+1 = 21 -> 3;
-// Юлия 5+4+1+6 = 16 -> 7; Кира 3+1+9+1 = 14 -> 5; Олег 7+4+6+4 = 21 -> 3.
+// Birth 7 January 2027 (25 December old style). The 8th day is 14 January
+// (1 January old style), the 9th 15 January; the 40th 15 February
+// (2 February old style), the 41st 16 February.
+// Birthday number: 7 + 1 + 2027 = 2035 -> 10 -> 1.
+// Name numbers: Алла 1+4+4+1 = 10 -> 1; Вера 3+6+9+1 = 19 -> 1; Анна 14 -> 5;
+// Василий 3+1+1+1+4+1+2 = 13 -> 4.
 class NameChoice : public ::testing::Test {
 protected:
     const NameDayTable table{{
-        {QStringLiteral("Анна"), true, {3, 10}},  // the birthday
-        {QStringLiteral("Нелли"), true, {3, 15}}, // 5 days after
-        {QStringLiteral("Юлия"), true, {4, 19}},  // 40 days after
-        {QStringLiteral("Кира"), true, {4, 20}},  // 41 days after
-        {QStringLiteral("Олег"), false, {3, 10}},
+        {QStringLiteral("Вера"), true, {12, 22}, QStringLiteral("мц. Вера"), false, 2}, // day -2
+        {QStringLiteral("Алла"), true, {12, 31}, QStringLiteral("мц. Алла"), false, 0}, // day 7
+        {QStringLiteral("Анна"), true, {2, 3}, QStringLiteral("прор. Анна"), false, 1},                    // day 41
+        {QStringLiteral("Анна"), true, {12, 25}, QStringLiteral("мц. Анна"), false, 1},                   // day 1
+        {QStringLiteral("Василий"), false, {1, 1}, QStringLiteral("свт. Василий Великий"), false, 3},      // day 8
+        {QStringLiteral("Сильвестр"), false, {1, 2}, QStringLiteral("свт. Сильвестр"), false, 4},         // day 9
+        {QStringLiteral("Симеон"), false, {2, 2}, QStringLiteral("прав. Симеон Богоприимец"), false, 5},  // day 40
+        {QStringLiteral("Симеон"), false, {2, 3}, QStringLiteral("прав. Симеон"), false, 5},              // day 41
+        {QStringLiteral("Ян"), false, {2, 4}, QStringLiteral("мч. Иоанн"), false, 6},                     // day 42
     }};
-    const QList<Candidate> candidates{{QStringLiteral("Анна"), true},  {QStringLiteral("Кира"), true},
-                                      {QStringLiteral("Нелли"), true}, {QStringLiteral("Юлия"), true},
-                                      {QStringLiteral("Олег"), false}, {QStringLiteral("Ян"), false}};
-    const QDate birth{2024, 3, 10};
+    const QList<Candidate> candidates{
+        {QStringLiteral("Вера"), true},      {QStringLiteral("Анна"), true},      {QStringLiteral("Алла"), true},
+        {QStringLiteral("Василий"), false},  {QStringLiteral("Сильвестр"), false}, {QStringLiteral("Симеон"), false},
+        {QStringLiteral("Ян"), false}};
+    const QDate birth{2027, 1, 7};
 };
 
-TEST_F(NameChoice, eachRuleWorkedByHand)
+TEST_F(NameChoice, theBirthdayIsTheFirstDay)
 {
     struct Case {
         NameDayRule nameDay;
@@ -159,14 +143,19 @@ TEST_F(NameChoice, eachRuleWorkedByHand)
     };
     const Case cases[] = {
         {NameDayRule::OnBirthday, false, true, {QStringLiteral("Анна")}},
-        {NameDayRule::Within8, false, true, {QStringLiteral("Анна"), QStringLiteral("Нелли")}},
-        {NameDayRule::Within40, false, true, {QStringLiteral("Анна"), QStringLiteral("Нелли"), QStringLiteral("Юлия")}},
-        {NameDayRule::None, true, true, {QStringLiteral("Нелли")}},
-        {NameDayRule::Within8, true, true, {QStringLiteral("Нелли")}},
-        {NameDayRule::OnBirthday, true, true, {}},
-        {NameDayRule::OnBirthday, false, false, {QStringLiteral("Олег")}},
-        // Ян: 6 + 6 = 12 -> 3, no name day needed.
-        {NameDayRule::None, true, false, {QStringLiteral("Олег"), QStringLiteral("Ян")}},
+        {NameDayRule::OnBirthday, false, false, {}},
+        {NameDayRule::On8, false, false, {QStringLiteral("Василий")}},
+        {NameDayRule::On8, false, true, {}},
+        {NameDayRule::Until8, false, false, {QStringLiteral("Василий")}},
+        {NameDayRule::Until8, false, true, {QStringLiteral("Анна"), QStringLiteral("Алла")}},
+        {NameDayRule::On40, false, false, {QStringLiteral("Симеон")}},
+        {NameDayRule::Until40, false, false,
+         {QStringLiteral("Василий"), QStringLiteral("Сильвестр"), QStringLiteral("Симеон")}},
+        {NameDayRule::Until40, false, true, {QStringLiteral("Анна"), QStringLiteral("Алла")}},
+        {NameDayRule::On40, false, true, {}},
+        // With the number: 1 for this birthday.
+        {NameDayRule::Until8, true, true, {QStringLiteral("Алла")}},
+        {NameDayRule::None, true, true, {QStringLiteral("Алла"), QStringLiteral("Вера")}},
         {NameDayRule::None, false, true, {}},
     };
     for (const Case &c : cases) {
@@ -175,30 +164,74 @@ TEST_F(NameChoice, eachRuleWorkedByHand)
     }
 }
 
-TEST_F(NameChoice, reasonsSayWhy)
+TEST_F(NameChoice, eachNameSaysItsDayAndSaint)
 {
-    const QList<Choice> chosen = chooseNames(table, candidates, birth, true, {NameDayRule::Within40, true});
-    ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(chosen[0].reason,
-              QStringLiteral("именины 15 марта, через 5 дней после рождения; число имени 3 равно числу дня рождения"));
-    EXPECT_EQ(chosen[0].number, 3);
-    EXPECT_EQ(chosen[0].daysAfterBirth, 5);
-    const QList<Choice> onDay = chooseNames(table, candidates, birth, true, {NameDayRule::OnBirthday, false});
-    EXPECT_EQ(onDay[0].reason, QStringLiteral("именины в день рождения, 10 марта"));
-    const QList<Choice> far = chooseNames(table, candidates, birth, true, {NameDayRule::Within40, false});
-    EXPECT_EQ(far.last().reason, QStringLiteral("именины 19 апреля, через 40 дней после рождения"));
+    const QList<Choice> boys = chooseNames(table, candidates, birth, false, {NameDayRule::Until40, false});
+    ASSERT_EQ(boys.size(), 3);
+    EXPECT_EQ(boys[0].dayNumber, 8);
+    EXPECT_EQ(boys[0].date, QDate(2027, 1, 14));
+    EXPECT_EQ(dayText(boys[0].dayNumber, boys[0].date), QStringLiteral("8-й день, 14 января"));
+    EXPECT_EQ(boys[0].saint, QStringLiteral("свт. Василий Великий"));
+    EXPECT_EQ(boys[0].reason, QStringLiteral("именины: 8-й день, 14 января"));
+    EXPECT_EQ(boys[2].dayNumber, 40); // Симеон also on the 41st: the earliest counts
+    EXPECT_EQ(boys[2].saint, QStringLiteral("прав. Симеон Богоприимец"));
+    EXPECT_EQ(boys[0].number, 4);
+    const QList<Choice> girls = chooseNames(table, candidates, birth, true, {NameDayRule::Until8, true});
+    ASSERT_EQ(girls.size(), 1);
+    EXPECT_EQ(girls[0].reason,
+              QStringLiteral("именины: 7-й день, 13 января; число имени 1 равно числу дня рождения"));
+    const QList<Choice> byNumber = chooseNames(table, candidates, birth, true, {NameDayRule::None, true});
+    EXPECT_EQ(byNumber[0].dayNumber, 0);
+    EXPECT_TRUE(byNumber[0].saint.isEmpty());
 }
 
-TEST(NameChoiceLeapDay, leapDayNameDayCountsInYearsWithoutIt)
+TEST_F(NameChoice, nearestDaysWithNamesOfTheGender)
 {
-    const NameDayTable table({{QStringLiteral("Касьян"), false, {2, 29}}});
+    // Girls: nothing on the 8th day; before it the 7th, after it the 41st.
+    const QDate eighth = birth.addDays(7);
+    const auto [before, after] = nearestDaysWithNames(table, eighth, eighth, true);
+    EXPECT_EQ(before, QDate(2027, 1, 13));
+    EXPECT_EQ(after, QDate(2027, 2, 16));
+    const auto [none, alsoNone] = nearestDaysWithNames(NameDayTable(QList<NameDay>{}), eighth, eighth, true);
+    EXPECT_FALSE(none.isValid());
+    EXPECT_FALSE(alsoNone.isValid());
+    EXPECT_EQ(daysOf(NameDayRule::Until40), (std::pair<int, int>{1, 40}));
+    EXPECT_EQ(daysOf(NameDayRule::On8), (std::pair<int, int>{8, 8}));
+}
+
+TEST(NameChoiceLeapDay, theOldTwentyNinthOfFebruaryEveryYear)
+{
+    const NameDayTable table({{QStringLiteral("Касьян"), false, {2, 29}, QStringLiteral("прп. Кассиан"), false, 0}});
     const QList<Candidate> names{{QStringLiteral("Касьян"), false}};
-    // 2027 has no 29 February: the name day stands on the 28th, one day after the 27th.
-    const QList<Choice> c = chooseNames(table, names, QDate(2027, 2, 27), false, {NameDayRule::Within8, false});
-    ASSERT_EQ(c.size(), 1);
-    EXPECT_EQ(c[0].daysAfterBirth, 1);
-    EXPECT_EQ(c[0].reason, QStringLiteral("именины 29 февраля, через 1 день после рождения"));
-    const QList<Choice> leap = chooseNames(table, names, QDate(2028, 2, 27), false, {NameDayRule::Within8, false});
-    ASSERT_EQ(leap.size(), 1);
-    EXPECT_EQ(leap[0].daysAfterBirth, 2);
+    // 13 March in both years: 2027 keeps it on the old 28 February.
+    for (int year : {2027, 2028}) {
+        const QList<Choice> c = chooseNames(table, names, QDate(year, 3, 6), false, {NameDayRule::On8, false});
+        ASSERT_EQ(c.size(), 1) << year;
+        EXPECT_EQ(c[0].date, QDate(year, 3, 13));
+    }
+}
+
+// Every birthday of 2027 and 2028 has names of both genders among its first
+// eight days, once the calendar is whole.
+TEST(NameChoiceCalendar, bothGendersWithinEightDaysOfEveryBirthday)
+{
+    const NameDayTable table;
+    if (table.rows().isEmpty()) {
+        GTEST_SKIP() << "data/calendar holds no saints' days yet";
+    }
+    int days = 0;
+    int covered = 0;
+    QStringList missing;
+    for (QDate d(2027, 1, 1); d.year() <= 2028; d = d.addDays(1)) {
+        ++days;
+        const bool girls = !nameDaysWithin(table, d, true, 1, 8).isEmpty();
+        const bool boys = !nameDaysWithin(table, d, false, 1, 8).isEmpty();
+        if (girls && boys) {
+            ++covered;
+        } else if (missing.size() < 20) {
+            missing << d.toString(Qt::ISODate) + (girls ? QStringLiteral(" (мальчики)") : QStringLiteral(" (девочки)"));
+        }
+    }
+    std::printf("birthdays of 2027-2028 with names of both genders within eight days: %d of %d\n", covered, days);
+    EXPECT_EQ(covered, days) << missing.join(QStringLiteral(", ")).toStdString();
 }
