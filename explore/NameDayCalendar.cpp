@@ -119,6 +119,7 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
 NameDayCalendar::~NameDayCalendar()
 {
     disconnect(m_calendar, nullptr, this, nullptr);
+    disconnect(m_date, nullptr, this, nullptr); // it commits a typed date on losing the focus
 }
 
 void NameDayCalendar::showDate(QDate date)
