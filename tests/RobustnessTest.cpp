@@ -22,9 +22,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-// From the sanitizers' runtime, which the test build links.
+// From the sanitizers' runtime, when the build links it: weak, so that a
+// build without sanitizers links and the tests that need it skip.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *, size_t),
-                                                         void (*free_hook)(const volatile void *));
+                                                         void (*free_hook)(const volatile void *))
+    __attribute__((weak));
 
 using namespace Qt::StringLiterals;
 using testing_support::MessageRecorder;
@@ -79,7 +81,8 @@ class LargestAllocation {
 public:
     LargestAllocation()
     {
-        static const bool installed = __sanitizer_install_malloc_and_free_hooks(
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks != nullptr &&
+                                      __sanitizer_install_malloc_and_free_hooks(
                                           [](const volatile void *, size_t size) {
                                               if (g_recording && size > g_largest) {
                                                   g_largest = size;
