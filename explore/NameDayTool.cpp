@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QSaveFile>
-#include <QSet>
 #include <QTextStream>
 #include <cstdio>
 
@@ -43,9 +42,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QString rows;
-    QSet<int> months;
     for (const NameDayEntry &e : entries) {
-        months.insert(e.month);
         rows += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7},\n")
                     .arg(literal(e.name), e.female ? QStringLiteral("true") : QStringLiteral("false"))
                     .arg(e.order)
@@ -65,7 +62,7 @@ int main(int argc, char **argv)
       << "const NameDayRow kNameDays[] = {\n"
       << rows << "    {nullptr, false, 0, 0, 0, false, nullptr},\n};\n"
       << "const int kNameDayCount = " << entries.size() << ";\n"
-      << "const int kMonthsWithNameDays = " << months.size() << ";\n"
+
       << "} // namespace vornel::explore::data\n";
     s.flush();
     return out.commit() ? 0 : 1;

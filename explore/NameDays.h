@@ -23,9 +23,6 @@ struct NameDayRow {
 };
 extern const NameDayRow kNameDays[];
 extern const int kNameDayCount;
-// How many of the twelve old-style months have any name day: the calendar
-// is being written a few months at a time.
-extern const int kMonthsWithNameDays;
 } // namespace data
 
 struct NameDay {

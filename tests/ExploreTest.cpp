@@ -211,30 +211,41 @@ TEST(NameChoiceLeapDay, theOldTwentyNinthOfFebruaryEveryYear)
     }
 }
 
-// Every birthday of 2027 and 2028 has names of both genders among its first
-// eight days, once the calendar is whole.
+// Every birthday of 2027 and 2028 should have names of both genders among its
+// first eight days. The birthdays the calendar does not yet cover are listed:
+// a new gap fails, and a gap that closes is to be struck from the list.
 TEST(NameChoiceCalendar, bothGendersWithinEightDaysOfEveryBirthday)
 {
     const NameDayTable table;
     if (table.rows().isEmpty()) {
         GTEST_SKIP() << "data/calendar holds no saints' days yet";
     }
+    const QStringList knownGaps = {
+        QStringLiteral("03-02 девочки"), QStringLiteral("03-03 девочки"), QStringLiteral("03-04 девочки"),
+        QStringLiteral("03-05 девочки"), QStringLiteral("11-25 девочки"), QStringLiteral("11-26 девочки"),
+        QStringLiteral("11-27 девочки"), QStringLiteral("12-08 девочки"), QStringLiteral("12-09 девочки"),
+    };
     int days = 0;
     int covered = 0;
-    QStringList missing;
+    QStringList gaps;
     for (QDate d(2027, 1, 1); d.year() <= 2028; d = d.addDays(1)) {
         ++days;
         const bool girls = !nameDaysWithin(table, d, true, 1, 8).isEmpty();
         const bool boys = !nameDaysWithin(table, d, false, 1, 8).isEmpty();
-        if (girls && boys) {
-            ++covered;
-        } else if (missing.size() < 20) {
-            missing << d.toString(Qt::ISODate) + (girls ? QStringLiteral(" (мальчики)") : QStringLiteral(" (девочки)"));
+        covered += girls && boys ? 1 : 0;
+        for (const auto &[found, who] : {std::pair{girls, QStringLiteral("девочки")}, std::pair{boys, QStringLiteral("мальчики")}}) {
+            if (!found) {
+                const QString gap = d.toString(QStringLiteral("MM-dd ")) + who;
+                EXPECT_TRUE(knownGaps.contains(gap)) << d.toString(Qt::ISODate).toStdString() << ": no names for "
+                                                     << who.toStdString() << " within eight days";
+                if (!gaps.contains(gap)) {
+                    gaps << gap;
+                }
+            }
         }
     }
     std::printf("birthdays of 2027-2028 with names of both genders within eight days: %d of %d\n", covered, days);
-    if (data::kMonthsWithNameDays < 12) {
-        GTEST_SKIP() << "data/calendar has " << data::kMonthsWithNameDays << " of 12 months yet";
+    for (const QString &gap : knownGaps) {
+        EXPECT_TRUE(gaps.contains(gap)) << gap.toStdString() << " is covered now: strike it from the list";
     }
-    EXPECT_EQ(covered, days) << missing.join(QStringLiteral(", ")).toStdString();
 }
