@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QToolButton>
@@ -47,19 +48,29 @@ int contentWidth(const TForm1 *form)
     return width;
 }
 
-// The window manager's frame is known only once the window is shown; until
-// then a usual title bar and border are reserved.
-QMargins frameMargins(const QWidget *window)
+// The window manager's frame as far as it is known: only once the window is
+// shown and framed.
+QMargins knownFrameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    const QMargins known(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                         frame.bottom() - client.bottom());
-    if (!known.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        return known;
-    }
-    return {4, 30, 4, 4};
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
 }
+
+// Until the frame is known a usual title bar and border are reserved.
+constexpr QMargins kUsualFrame(4, 30, 4, 4);
+
+// A platform that frames windows (every one but the offscreen one of the tests).
+bool framesWindows()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+// How long after the first showing a window manager's frame still moves the
+// window back to the centre; later moves are the user's.
+constexpr int kFramingMs = 3000;
+constexpr int kFramingLookMs = 50;
 
 } // namespace
 
@@ -351,7 +362,24 @@ void TForm1::showEvent(QShowEvent *event)
     m_shownOnce = true;
     // A window started maximized or minimized keeps that state; a resize would end it.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        AdjustResolution::FitIntoArea(this, platform::availableArea(), frameMargins(this), contentWidth(this));
+        const QMargins known = knownFrameMargins(this);
+        const bool guessed = known.isNull() && framesWindows();
+        AdjustResolution::FitIntoArea(this, platform::availableArea(), guessed ? kUsualFrame : known,
+                                      contentWidth(this));
+        // Centred once more with the real frame when the window manager has put it on.
+        if (guessed) {
+            m_frameGuessed = true;
+            // The frame comes without an event of the window's own: look now and then.
+            auto *look = new QTimer(this);
+            look->start(kFramingLookMs);
+            connect(look, &QTimer::timeout, this, [this, look, left = kFramingMs / kFramingLookMs]() mutable {
+                centreWithTheRealFrame();
+                if (!m_frameGuessed || --left <= 0) {
+                    m_frameGuessed = false;
+                    look->deleteLater();
+                }
+            });
+        }
     }
     // The catalogue, first in the tab order, takes the focus and selects its
     // first node when nothing was restored.
@@ -365,6 +393,21 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     platform::guarded([this] { FormResize(); });
+}
+
+void TForm1::centreWithTheRealFrame()
+{
+    if (!m_frameGuessed || !isVisible()) {
+        return;
+    }
+    const QMargins real = knownFrameMargins(this);
+    if (real.isNull()) {
+        return;
+    }
+    m_frameGuessed = false;
+    if (real != kUsualFrame && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        AdjustResolution::FitIntoArea(this, platform::availableArea(), real, contentWidth(this));
+    }
 }
 
 // Screen readers speak a control by its accessible name; the panels' titles

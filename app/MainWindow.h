@@ -259,6 +259,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Fitted with a guessed frame at the first showing: fits again once the
+    // window manager's frame is known.
+    void centreWithTheRealFrame();
+    bool m_frameGuessed = false;
+
     template <class W>
     static W *built(W *&window, const std::function<W *()> &make)
     {

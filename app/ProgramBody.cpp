@@ -14,15 +14,23 @@
 #include "shell/AboutBox.h"
 #include "shell/StatisticsWindow.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace ProgramBody {
+namespace {
+
+// How long the desktop may take to activate a window before it counts as refused.
+constexpr int kActivationWaitMs = 500;
+
+} // namespace
 
 void DeleteStaleFiles(const QString &programFolder)
 {
@@ -90,7 +98,7 @@ void NotifyRunningInstance(const previnst::SingleInstance &instance)
                           platform::MessageIcon::Warning);
 }
 
-void BringToFront(QWidget *window)
+void BringToFront(QWidget *window, const QString &activationToken)
 {
     if (window->isMinimized()) {
         // Back to the state it had before it was minimised, maximised included.
@@ -98,16 +106,31 @@ void BringToFront(QWidget *window)
     }
     window->show();
     window->raise();
+    // A Wayland compositor lets a window forward only with a token of the
+    // start that asked for it; Qt takes it from the environment when it asks.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland && !activationToken.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toLatin1());
+    }
     window->activateWindow();
+    if (wayland) {
+        qunsetenv("XDG_ACTIVATION_TOKEN"); // left only where Qt could not use it
+    }
+    // Where the desktop refuses, the window at least asks for attention.
+    QTimer::singleShot(kActivationWaitMs, window, [window = QPointer<QWidget>(window)] {
+        if (window && !window->isActiveWindow()) {
+            QApplication::alert(window);
+        }
+    });
 }
 
 void ServeLaterStarts(previnst::SingleInstance &instance, QWidget *mainWindow)
 {
     QObject::connect(&instance, &previnst::SingleInstance::activationRequested, mainWindow,
-                     [window = QPointer<QWidget>(mainWindow)] {
+                     [window = QPointer<QWidget>(mainWindow)](const QString &token) {
                          platform::guarded([&] {
                              if (window) {
-                                 BringToFront(window);
+                                 BringToFront(window, token);
                              }
                          });
                      });

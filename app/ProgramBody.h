@@ -26,8 +26,10 @@ void CreateSecondaryWindows(TForm1 &form1, const QString &settingsFile, const QS
 // A later start: brings the running instance to the front and tells the user.
 void NotifyRunningInstance(const previnst::SingleInstance &instance);
 
-// Restores a minimised window and brings it to the front.
-void BringToFront(QWidget *window);
+// Restores a minimised window and brings it to the front, with the
+// activation token of the start that asked where the desktop needs one;
+// where the desktop refuses, the window asks for attention.
+void BringToFront(QWidget *window, const QString &activationToken = {});
 
 // The first instance answers later starts by bringing its main window to the front.
 void ServeLaterStarts(previnst::SingleInstance &instance, QWidget *mainWindow);

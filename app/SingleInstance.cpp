@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -20,9 +21,11 @@
 namespace previnst {
 namespace {
 
-const QByteArray kActivate = QByteArrayLiteral("activate\n");
+const QByteArray kActivate = QByteArrayLiteral("activate");
 const QByteArray kDone = QByteArrayLiteral("ok\n");
-constexpr qsizetype kLongestRequest = 64;
+// "activate", optionally a space and an activation token, and a line end.
+constexpr qsizetype kLongestToken = 200;
+constexpr qsizetype kLongestRequest = 256;
 // A caller that connects and says nothing is dropped after this long.
 constexpr int kIdleMs = 10000;
 // A later start says its request at once: a few callers at a time are
@@ -111,10 +114,39 @@ int remainingMs(const QDeadlineTimer &deadline)
     return int(std::max<qint64>(0, deadline.remainingTime()));
 }
 
-// Sends the request and waits for the confirmation line.
-bool requestActivation(int socket, const QDeadlineTimer &deadline)
+// Tokens are opaque, but printable and without spaces.
+bool isToken(const QByteArray &token)
 {
-    if (::send(socket, kActivate.constData(), size_t(kActivate.size()), MSG_NOSIGNAL) != kActivate.size()) {
+    return !token.isEmpty() && token.size() <= kLongestToken &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+// The request line; a token that could not be one is left out.
+QByteArray activationRequest(const QByteArray &token)
+{
+    return (isToken(token) ? kActivate + ' ' + token : kActivate) + '\n';
+}
+
+// The token of a request line, or nothing when the line is no request.
+std::optional<QByteArray> requestedToken(const QByteArray &line)
+{
+    if (line == kActivate + '\n') {
+        return QByteArray();
+    }
+    const QByteArray head = kActivate + ' ';
+    if (line.startsWith(head) && line.endsWith('\n')) {
+        const QByteArray token = line.mid(head.size(), line.size() - head.size() - 1);
+        if (isToken(token)) {
+            return token;
+        }
+    }
+    return std::nullopt;
+}
+
+// Sends the request and waits for the confirmation line.
+bool requestActivation(int socket, const QByteArray &request, const QDeadlineTimer &deadline)
+{
+    if (::send(socket, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != request.size()) {
         return false;
     }
     QByteArray answer;
@@ -193,13 +225,13 @@ private:
             }
             return;
         }
-        const bool activate = m_request.left(end + 1) == kActivate;
-        if (activate) {
+        const std::optional<QByteArray> token = requestedToken(m_request.left(end + 1));
+        if (token) {
             ::send(m_socket, kDone.constData(), size_t(kDone.size()), MSG_NOSIGNAL);
         }
         finish();
-        if (activate) {
-            emit instance->activationRequested();
+        if (token) {
+            emit instance->activationRequested(QString::fromLatin1(*token));
         }
     }
     int m_socket;
@@ -351,13 +383,19 @@ int SingleInstance::callers() const
 
 bool SingleInstance::askToActivate(int timeoutMs) const
 {
+    return askToActivate(qgetenv("XDG_ACTIVATION_TOKEN"), timeoutMs);
+}
+
+bool SingleInstance::askToActivate(const QByteArray &token, int timeoutMs) const
+{
+    const QByteArray request = activationRequest(token);
     // The running instance may have taken the lock a moment ago and not yet
     // be listening: keep trying until the time is up.
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         int socket = -1;
         if (connectTo(m_names.serverName, socket) == Reached::Connected) {
-            const bool confirmed = requestActivation(socket, deadline);
+            const bool confirmed = requestActivation(socket, request, deadline);
             ::close(socket);
             return confirmed;
         }

@@ -43,15 +43,19 @@ public:
 
     // First instance: starts answering requests of later starts.
     bool listen();
-    // Later start: asks the running instance to come to the front; true when
-    // it confirmed the request within the time given.
+    // Later start: asks the running instance to come to the front, handing
+    // over the activation token this process was started with (Wayland's
+    // XDG_ACTIVATION_TOKEN), if any; true when it confirmed the request within
+    // the time given.
     bool askToActivate(int timeoutMs = 3000) const;
+    bool askToActivate(const QByteArray &token, int timeoutMs) const;
     // The later starts being listened to now.
     int callers() const;
 
 signals:
-    // A later start asked this instance to come to the front.
-    void activationRequested();
+    // A later start asked this instance to come to the front; the token it
+    // handed over, empty when it had none.
+    void activationRequested(const QString &token);
 
 private:
     void acceptConnections();

@@ -81,23 +81,42 @@ bool isLayoutPart(const QString &part)
     return !base.isEmpty() && !kOptions.contains(base);
 }
 
-QString x11LayoutName()
+QString layoutNameForState(const XkbGroupState &state)
 {
-    XkbGroupState state;
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !readXkbGroupState(state)) {
-        return {};
+    if (const QString name = layoutNameForXkb(QString::fromStdString(state.symbols), state.group); !name.isEmpty()) {
+        return name;
     }
-    return layoutNameForXkb(QString::fromStdString(state.symbols), state.group);
+    // A keymap built from a device has no symbols name, only its groups' descriptions.
+    if (state.group >= 0 && std::size_t(state.group) < state.groupNames.size()) {
+        return layoutNameForDescription(QString::fromStdString(state.groupNames[std::size_t(state.group)]));
+    }
+    return {};
+}
+
+// The display server's keymap: the X server's XKB state, or the Wayland
+// compositor's keymap; empty elsewhere or when the server tells none.
+QString keymapLayoutName()
+{
+    const QString platform = QGuiApplication::platformName();
+    XkbGroupState state;
+    const bool read = platform == QLatin1String("xcb")                  ? readXkbGroupState(state)
+                      : platform.startsWith(QLatin1String("wayland")) ? readWaylandGroupState(state)
+                                                                       : false;
+    return read ? layoutNameForState(state) : QString();
 }
 
 QString realLayoutName()
 {
     QLocale locale = QLocale::system();
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        if (const QString x11 = x11LayoutName(); !x11.isEmpty()) {
-            return x11;
+        if (const QString keymap = keymapLayoutName(); !keymap.isEmpty()) {
+            return keymap;
         }
-        locale = QGuiApplication::inputMethod()->locale();
+        // Qt 6.4's Wayland input method dies on a compositor without a seat;
+        // on X11 it is safe and knows an input method's own language.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            locale = QGuiApplication::inputMethod()->locale();
+        }
     }
     return layoutNameForLocale(locale);
 }
@@ -108,10 +127,22 @@ int realScreenWidth()
     return screen ? screen->geometry().width() : 1024;
 }
 
+// A Wayland compositor tells its clients nothing of its panels, so Qt's free
+// area is the whole output; leave the room of a usual panel, which the
+// compositor keeps the window clear of.
+constexpr int kWaylandPanelAllowance = 48;
+
 QRect realAvailableArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (!screen) {
+        return QRect(0, 0, 1024, 768);
+    }
+    const QRect area = screen->availableGeometry();
+    if (area == screen->geometry() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return area.adjusted(0, kWaylandPanelAllowance, 0, 0);
+    }
+    return area;
 }
 
 } // namespace
@@ -133,6 +164,31 @@ QString layoutNameForLocale(const QLocale &locale)
         }
     }
     return QStringLiteral("%1").arg(lcid, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+QString layoutNameForKeymap(const QByteArray &keymap, int group)
+{
+    const std::string_view text(keymap.constData(), std::size_t(keymap.size()));
+    XkbGroupState state;
+    state.symbols = keymapSymbolsName(text);
+    state.groupNames = keymapGroupNames(text);
+    state.group = group;
+    return layoutNameForState(state);
+}
+
+QString layoutNameForDescription(const QString &description)
+{
+    // "Russian", "Russian (phonetic)", "English (UK)", "German (Austria)"
+    const QString language = description.section(u'(', 0, 0).trimmed();
+    for (const LanguageId &l : kLanguages) {
+        if (QLocale::languageToString(l.language).compare(language, Qt::CaseInsensitive) == 0) {
+            if (l.language == QLocale::English && description.contains(QLatin1String("(UK)"))) {
+                return layoutNameForLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+            }
+            return layoutNameForLocale(QLocale(l.language));
+        }
+    }
+    return {};
 }
 
 QString layoutNameForXkb(const QString &symbols, int group)

@@ -12,8 +12,9 @@ namespace platform {
 
 // The active keyboard layout as eight hexadecimal digits: "00000419" while
 // a Russian layout is active, otherwise that layout's locale identifier (US
-// English "00000409"). On X11 the active XKB group tells; elsewhere the input
-// method's language.
+// English "00000409"). On X11 the active XKB group tells, on Wayland the
+// compositor's keymap; elsewhere, or where those tell nothing, the input
+// method's language on X11 and the locale on other platforms.
 QString KeyboardLayoutName();
 
 // The keyboard-layout rule: windows assign their captions again unless the
@@ -23,7 +24,8 @@ bool RussianLayoutActive();
 // The width of the primary screen in pixels.
 int screenWidth();
 
-// The primary screen's area left free by panels and docks.
+// The primary screen's area left free by panels and docks; on Wayland, which
+// does not tell, the output less the room of a panel.
 QRect availableArea();
 
 using LayoutNameHandler = std::function<QString()>;
@@ -41,6 +43,15 @@ QString layoutNameForLocale(const QLocale &locale);
 // The layout name of group `group` (0 for the first) of an XKB symbols name
 // such as "pc+us+ru:2+inet(evdev)"; empty when the name has no such group.
 QString layoutNameForXkb(const QString &symbols, int group);
+
+// The layout name of group `group` of a keymap in XKB's text format, as a
+// Wayland compositor sends it: by its symbols name, or where the keymap has
+// none, by the group's description; empty when neither names a layout.
+QString layoutNameForKeymap(const QByteArray &keymap, int group);
+
+// The layout name of an XKB group's description such as "Russian" or
+// "English (US)"; empty for a language the table does not know.
+QString layoutNameForDescription(const QString &description);
 
 // The user's locale for dates and numbers; Russian where the system has
 // only the untranslated C locale, since every text of the program is Russian.

@@ -65,3 +65,33 @@ TEST(UserLocale, untranslatedCLocaleFallsBackToRussian)
     }
     EXPECT_NE(QLocale::c().toString(day, QLocale::ShortFormat), QStringLiteral("15.12.2026"));
 }
+
+// A Wayland compositor sends its keymap as text: named by its symbols, or,
+// when built from a device, with only its groups' descriptions.
+TEST(KeyboardLayout, waylandKeymapNamesTheLayout)
+{
+    const QByteArray named = "xkb_keymap {\n\txkb_keycodes \"evdev+aliases(qwerty)\" {\n\t};\n"
+                             "\txkb_symbols \"pc+ru+us:2+inet(evdev)\" {\n\t\tname[Group1]=\"Russian\";\n"
+                             "\t\tname[Group2]=\"English (US)\";\n\t};\n};\n";
+    const QByteArray unnamed = "xkb_keymap {\n\txkb_types \"complete\" {\n\t\tlevel_name[Level1]= \"Any\";\n\t};\n"
+                               "\txkb_symbols \"(unnamed)\" {\n\t\tname[Group1]=\"Russian\";\n"
+                               "\t\tname[Group2]=\"English (UK)\";\n\t\tkey <ESC> { [ Escape ] };\n\t};\n};\n";
+    const QByteArray english = "xkb_keymap {\n\txkb_symbols \"(unnamed)\" {\n\t\tname[Group1]=\"English (US)\";\n\t};\n};\n";
+    const QByteArray german = "xkb_keymap {\n\txkb_symbols \"(unnamed)\" {\n\t\tname[Group1]=\"German (Austria)\";\n\t};\n};\n";
+    const QByteArray nameless = "xkb_keymap {\n\txkb_symbols \"(unnamed)\" {\n\t\tkey <ESC> { [ Escape ] };\n\t};\n};\n";
+    const struct {
+        const QByteArray *keymap;
+        int group;
+        const char *name;
+    } cases[] = {
+        {&named, 0, "00000419"},   {&named, 1, "00000409"},   {&unnamed, 0, "00000419"}, {&unnamed, 1, "00000809"},
+        {&english, 0, "00000409"}, {&german, 0, "00000407"},  {&unnamed, 2, ""},         {&nameless, 0, ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(platform::layoutNameForKeymap(*c.keymap, c.group), QString::fromLatin1(c.name))
+            << c.keymap->constData() << " group " << c.group;
+    }
+    // A garbled keymap names nothing.
+    EXPECT_EQ(platform::layoutNameForKeymap("xkb_symbols \"pc+ru", 0), QString());
+    EXPECT_EQ(platform::layoutNameForKeymap(QByteArray(), 0), QString());
+}
