@@ -9,6 +9,27 @@
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Qt 6.4 can hang for good while it closes its Wayland connection (its event
+// thread waits on the display it is told to leave). Once the windows are
+// gone and the settings written nothing is left to tidy, so the process ends
+// there.
+[[noreturn]] void endWithoutClosingTheDisplay(int code)
+{
+    std::fflush(nullptr);
+    ::_exit(code);
+}
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -24,6 +45,9 @@ int main(int argc, char *argv[])
     platform::installQtTranslations();
     if (instance.PreviousInstance()) {
         ProgramBody::NotifyRunningInstance(instance);
+        if (onWayland()) {
+            endWithoutClosingTheDisplay(0);
+        }
         return 0;
     }
     ProgramBody::DeleteStaleFiles(QCoreApplication::applicationDirPath());
@@ -32,12 +56,20 @@ int main(int argc, char *argv[])
     // Where the settings live is decided once, so reading and writing agree.
     const QString settingsFile = settings::settingsLocation(QCoreApplication::applicationDirPath());
 
-    // The windows, created once in this order (the later ones when first
-    // needed); closing the first ends the program.
-    TForm1 form1(vornel::Catalogue(), settingsFile); // 1. main window
-    ProgramBody::CreateSecondaryWindows(form1, settingsFile, QCoreApplication::applicationDirPath());
+    int code = 0;
+    {
+        // The windows, created once in this order (the later ones when first
+        // needed); closing the first ends the program.
+        TForm1 form1(vornel::Catalogue(), settingsFile); // 1. main window
+        ProgramBody::CreateSecondaryWindows(form1, settingsFile, QCoreApplication::applicationDirPath());
 
-    ProgramBody::ServeLaterStarts(instance, &form1);
-    form1.show();
-    return QApplication::exec();
+        ProgramBody::ServeLaterStarts(instance, &form1);
+        form1.show();
+        code = QApplication::exec();
+    } // the main window writes the settings file as it goes
+    if (onWayland()) {
+        instance.~SingleInstance(); // its socket goes before the lock, as at every end
+        endWithoutClosingTheDisplay(code);
+    }
+    return code;
 }

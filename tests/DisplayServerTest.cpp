@@ -80,13 +80,19 @@ protected:
         return env;
     }
 
-    QProcess *start(const QString &path, const QStringList &arguments, const QProcessEnvironment &env)
+    // A process whose error output goes to a file, errorLog, so that a
+    // talkative one never waits for its reader.
+    QProcess *start(const QString &path, const QStringList &arguments, const QProcessEnvironment &env,
+                    const QString &errorLog = {})
     {
         auto *p = new QProcess;
         m_processes.push_back(p);
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(programFolder());
         p->setProcessChannelMode(QProcess::SeparateChannels);
+        if (!errorLog.isEmpty()) {
+            p->setStandardErrorFile(m_folder.filePath(errorLog));
+        }
         p->start(path, arguments);
         p->waitForStarted(5000);
         return p;
@@ -96,6 +102,12 @@ protected:
 
     // The program's instance socket: it serves later starts.
     bool instanceServes() const { return QFile::exists(runtime() + QStringLiteral("/Vnl.socket")); }
+
+    QString logOf(const QString &errorLog) const
+    {
+        QFile file(m_folder.filePath(errorLog));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
 
     // Gathers what a process wrote so far.
     static QString errorsOf(QProcess *p)
@@ -177,6 +189,13 @@ std::optional<Toplevel> firstToplevel(const QString &log)
     return Toplevel{t.captured(1), QSize(last.captured(1).toInt(), last.captured(2).toInt())};
 }
 
+// A client has committed its first window's contents after the compositor configured it.
+bool mapped(const QString &log)
+{
+    const qsizetype ack = log.indexOf(QStringLiteral(".ack_configure("));
+    return ack >= 0 && log.indexOf(QStringLiteral(".commit()"), ack) >= 0;
+}
+
 } // namespace
 
 // On a compositor without an input seat the program starts, maps its window
@@ -192,12 +211,12 @@ TEST_F(WaylandSession, startsOnACompositorWithoutASeatAndFitsTheOutput)
     EXPECT_FALSE(readKeymap(keyboard)) << "a keyboard without a seat";
     QProcessEnvironment env = waylandEnvironment();
     env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
-    QProcess *first = start(program(), {}, env);
+    QProcess *first = start(program(), {}, env, QStringLiteral("first.log"));
     QString log;
     std::optional<Toplevel> window;
     ASSERT_TRUE(waitFor(
         [&] {
-            log += errorsOf(first);
+            log = logOf(QStringLiteral("first.log"));
             window = firstToplevel(log);
             return (window && instanceServes()) || first->state() == QProcess::NotRunning;
         },
@@ -210,12 +229,12 @@ TEST_F(WaylandSession, startsOnACompositorWithoutASeatAndFitsTheOutput)
     EXPECT_LE(window->frame.height() + 32, 720) << window->frame.height();
     EXPECT_LE(window->frame.width(), 1280);
 
-    QProcess *second = start(program(), {}, env);
+    QProcess *second = start(program(), {}, env, QStringLiteral("second.log"));
     QString secondLog;
     std::optional<Toplevel> box;
     ASSERT_TRUE(waitFor(
         [&] {
-            secondLog += errorsOf(second);
+            secondLog = logOf(QStringLiteral("second.log"));
             box = firstToplevel(secondLog);
             return box.has_value() || second->state() == QProcess::NotRunning;
         },
@@ -317,18 +336,36 @@ TEST_F(WaylandSession, aSecondStartHandsOverAndEndsWhenItsBoxIsClosed)
     platform::XkbGroupState keyboard;
     ASSERT_TRUE(readKeymap(keyboard));
     EXPECT_EQ(keyboard.groupNames, std::vector<std::string>{"English (US)"});
-    const QProcessEnvironment env = waylandEnvironment();
-    QProcess *first = start(program(), {}, env);
-    ASSERT_TRUE(waitFor([&] { return instanceServes() || first->state() == QProcess::NotRunning; }, kStartMs));
-    ASSERT_EQ(first->state(), QProcess::Running) << qPrintable(errorsOf(first).right(3000));
+    QProcessEnvironment env = waylandEnvironment();
+    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    QProcess *first = start(program(), {}, env, QStringLiteral("first.log"));
+    // Its window mapped, so that it cannot take the keyboard from the box below.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return (mapped(logOf(QStringLiteral("first.log"))) && instanceServes()) ||
+                   first->state() == QProcess::NotRunning;
+        },
+        kStartMs));
+    ASSERT_EQ(first->state(), QProcess::Running) << qPrintable(logOf(QStringLiteral("first.log")).right(3000));
+    QThread::msleep(300);
 
-    QProcess *second = start(program(), {}, env);
-    // Its box takes the keyboard when it maps; Enter presses its OK button.
+    QProcess *second = start(program(), {}, env, QStringLiteral("second.log"));
     QString westonWindow;
     ASSERT_TRUE(waitFor([&] { return !(westonWindow = x.window(QStringLiteral("."), QStringLiteral("--class"))).isEmpty(); }, 10000))
         << qPrintable(x.display()) << qPrintable(westonLog());
-    QThread::sleep(3);
-    ASSERT_EQ(second->state(), QProcess::Running) << "the second start ended before it showed its box";
+    // Its box takes the keyboard when it maps; Enter presses its OK button.
+    QString secondLog;
+    std::optional<Toplevel> box;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            secondLog = logOf(QStringLiteral("second.log"));
+            box = firstToplevel(secondLog);
+            return (box.has_value() && mapped(secondLog)) || second->state() == QProcess::NotRunning;
+        },
+        kStartMs));
+    ASSERT_TRUE(box) << "the second start ended before it showed its box";
+    EXPECT_EQ(box->title, QStringLiteral("Предупреждение"));
+    QThread::msleep(500);
     for (int tries = 0; tries < 10 && second->state() == QProcess::Running; ++tries) {
         x.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), westonWindow,
                                           QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("key"),
@@ -338,7 +375,18 @@ TEST_F(WaylandSession, aSecondStartHandsOverAndEndsWhenItsBoxIsClosed)
     ASSERT_EQ(second->state(), QProcess::NotRunning);
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
-    EXPECT_EQ(first->state(), QProcess::Running);
+    ASSERT_EQ(first->state(), QProcess::Running);
+
+    // The keyboard is back with the main window: Ctrl+Q ends the program,
+    // which writes its settings and ends for good.
+    for (int tries = 0; tries < 10 && first->state() == QProcess::Running; ++tries) {
+        x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
+        first->waitForFinished(1000);
+    }
+    ASSERT_EQ(first->state(), QProcess::NotRunning);
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(settingsFile()));
+    EXPECT_FALSE(instanceServes());
 }
 
 // At 1920 by 1080 under a window manager, the window opens centred with its
