@@ -51,7 +51,34 @@ QStringList formSentences(const QString &paragraph)
     return found;
 }
 
+// "Ещё 12 дат — в окне «Календарь именин»." -> 12; 0 for any other line.
+int moreNameDays(const QString &line)
+{
+    static const QRegularExpression more(QStringLiteral("^Ещё (\\d+) (дата|даты|дат) — в окне «Календарь именин»\\.$"));
+    const QRegularExpressionMatch m = more.match(line);
+    if (!m.hasMatch()) {
+        return 0;
+    }
+    const int n = m.captured(1).toInt();
+    return moreNameDaysLine(n) == line ? n : 0;
+}
+
 } // namespace
+
+QString moreNameDaysLine(int more)
+{
+    const int last2 = more % 100;
+    const int last = more % 10;
+    QString word = QStringLiteral("дат");
+    if (last2 < 11 || last2 > 14) {
+        if (last == 1) {
+            word = QStringLiteral("дата");
+        } else if (last >= 2 && last <= 4) {
+            word = QStringLiteral("даты");
+        }
+    }
+    return QStringLiteral("Ещё %1 %2 — в окне «Календарь именин».").arg(more).arg(word);
+}
 
 DayOfYear parseDayOfYear(QStringView text)
 {
@@ -103,11 +130,20 @@ DocumentFields parseDocument(const QString &text)
         }
     };
     bool inNameDays = false;
+    bool afterNameDays = false;
     for (qsizetype i = 3; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (inNameDays) {
             if (line.isEmpty()) {
                 inNameDays = false;
+                afterNameDays = true;
+                continue;
+            }
+            if (f.nameDaysMore > 0) {
+                throw DocumentError(int(i + 1), QStringLiteral("\"%1\" stands after the closing line of the name days").arg(line));
+            }
+            if (const int more = moreNameDays(line); more > 0) {
+                f.nameDaysMore = more;
                 continue;
             }
             const DayOfYear d = parseDayOfYear(line);
@@ -127,6 +163,7 @@ DocumentFields parseDocument(const QString &text)
             endParagraph();
             continue;
         }
+        f.textAfterNameDays = f.textAfterNameDays || afterNameDays;
         paragraph += paragraph.isEmpty() ? line : u' ' + line;
     }
     endParagraph();

@@ -23,7 +23,13 @@ struct DocumentFields {
     QStringList paragraphs; // everything after line 3 except the name days
     QStringList forms;      // sentences that list the everyday forms of the name
     QList<DayOfYear> nameDays;
+    int nameDaysMore = 0;         // "Ещё 12 дат — в окне «Календарь именин»." closing the list
+    bool textAfterNameDays = false; // a paragraph follows the name days
 };
+
+// The line that closes a shortened list of name days: "Ещё 12 дат — в окне
+// «Календарь именин»."; more >= 1.
+QString moreNameDaysLine(int more);
 
 // A line the parser cannot read; line counts from 1.
 class DocumentError : public std::runtime_error {

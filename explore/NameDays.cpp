@@ -131,6 +131,28 @@ QList<DayOfYear> NameDayTable::newStyleDaysOf(const QString &name) const
     return days;
 }
 
+DocumentNameDays documentNameDays(const NameDayTable &table, const QString &name)
+{
+    const QList<DayOfYear> all = table.newStyleDaysOf(name);
+    if (all.size() <= kDocumentNameDaysMax) {
+        return {all, 0};
+    }
+    QList<DayOfYear> principal;
+    for (const NameDay &d : table.daysOf(name)) {
+        const DayOfYear day = newStyleDay(d.julian);
+        if (d.principal && !principal.contains(day)) {
+            principal << day;
+        }
+    }
+    // Without marks the first days of the year stand for the rest.
+    QList<DayOfYear> shown = principal.isEmpty() ? all : principal;
+    std::sort(shown.begin(), shown.end(), [](DayOfYear a, DayOfYear b) {
+        return a.month != b.month ? a.month < b.month : a.day < b.day;
+    });
+    shown = shown.mid(0, kDocumentNameDaysMax);
+    return {shown, int(all.size() - shown.size())};
+}
+
 QList<DayMatch> nameDaysWithin(const NameDayTable &table, QDate birth, bool female, int first, int last)
 {
     QList<DayMatch> found;

@@ -69,6 +69,17 @@ private:
     QList<QList<int>> m_byDay; // row indices by month * 32 + day
 };
 
+// The name days a document lists: the new-style days of a common year in
+// calendar order; for a name with more than kDocumentNameDaysMax, its
+// principal days (at most that many), and how many more the calendar window
+// shows.
+constexpr int kDocumentNameDaysMax = 30;
+struct DocumentNameDays {
+    QList<DayOfYear> shown;
+    int more = 0;
+};
+DocumentNameDays documentNameDays(const NameDayTable &table, const QString &name);
+
 // A name whose name day falls within the days after a birth.
 struct DayMatch {
     NameDay nameDay;

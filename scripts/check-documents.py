@@ -227,6 +227,9 @@ def check(name, root, text):
     else:
         if not days:
             errs.append("ИМЕНИНЫ without a date")
+        # A long list closes with how many more days the calendar window shows.
+        if days and re.fullmatch(r"Ещё \d+ (дата|даты|дат) — в окне «Календарь именин»\.", days[-1]):
+            days = days[:-1]
         for d in days:
             dm = re.fullmatch(DATE, d)
             if not dm or to_day(dm.group(1), dm.group(2)) is None:
