@@ -5,7 +5,9 @@ class QPlainTextEdit;
 class QString;
 
 // Makes the view paint only the lines a change touched: the view itself
-// draws every line between the first and the last changed rectangle.
+// draws every line between the first and the last changed rectangle. The
+// text cannot be dragged out of the view, and a press whose release never
+// reached the view is ended.
 void setUpTextView(QPlainTextEdit *view);
 
 // Shows a document from its start. Each line is shaped once, when it is laid
