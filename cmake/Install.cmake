@@ -1,6 +1,6 @@
 # Installation: the executable in bin/, the files it reads in share/vornel/
 # (found relative to the executable, see platform/DataFiles.h), the desktop
-# entry, the icon in the hicolor theme, the AppStream metainfo and the man page.
+# entry, the icon in the hicolor theme, the AppStream metainfo and the man pages.
 include(GNUInstallDirs)
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 
@@ -14,7 +14,9 @@ install(FILES ${VORNEL_STAGE_DIR}/help.chm ${VORNEL_STAGE_DIR}/letters.dll ${VOR
         DESTINATION ${VORNEL_INSTALL_DATADIR})
 install(FILES ${VORNEL_DESKTOP_DIR}/${VORNEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VORNEL_DESKTOP_DIR}/${VORNEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${VORNEL_DESKTOP_DIR}/vornel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages: English in man1, Russian in ru/man1.
+install(FILES ${PROJECT_SOURCE_DIR}/man/vornel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/man/ru/vornel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 
 # The icon files are the program's own picture, drawn by the same code at build time.
 add_executable(vornel_icon ${PROJECT_SOURCE_DIR}/shell/IconTool.cpp ${PROJECT_SOURCE_DIR}/shell/ProgramPicture.cpp)
