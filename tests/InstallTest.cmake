@@ -16,7 +16,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
-foreach(file bin/vornel bin/vornel-query share/man/man1/vornel-query.1 share/vornel/help.chm share/vornel/letters.dll share/vornel/license.txt
+foreach(file bin/vornel bin/vornel-query share/man/man1/vornel-query.1 share/man/ru/man1/vornel-query.1 share/vornel/help.chm share/vornel/letters.dll share/vornel/license.txt
              share/vornel/search.idx share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
              share/man/man1/vornel.1 share/man/ru/man1/vornel.1 share/icons/hicolor/scalable/apps/${APP_ID}.svg)
     if(NOT EXISTS ${prefix}/${file})
