@@ -42,7 +42,7 @@ ORIGINS = {
     "др.-сканд.", "кабард.", "чечен.", "адыг.", "якут.", "бурят.", "калм.",
 }
 MIN_BYTES = 700
-STRICT_SMALL = False  # documents under MIN_BYTES fail the strict run once none is left
+STRICT_SMALL = True  # documents under MIN_BYTES fail the strict run
 # Forms of one name: line 3 of each must agree on meaning and origin.
 FORM_GROUPS = [
     ("Аким", "Яким"), ("Елизавета", "Элиза", "Эльза", "Элизабет", "Изабелла", "Альжбета"),
@@ -75,9 +75,9 @@ FORM_GROUPS = [
     ("Франц", "Франсуаза"), ("Степан", "Стефания"), ("Анна", "Анита"),
 ]
 # Ratchets: the strict run fails when a figure grows beyond its level at the last revision.
-MIN_QUOTED = 657
-MAX_FORM_MISMATCHES = 21
-MAX_STOCK = 42
+MIN_QUOTED = 677
+MAX_FORM_MISMATCHES = 3
+MAX_STOCK = 19
 STOCK = re.compile(r"(?:святц|календар)\w*", re.I)
 MONTHS = ("января февраля марта апреля мая июня июля августа сентября октября "
           "ноября декабря").split()
