@@ -10,6 +10,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "platform/Profile.h"
 #include "settings/SettingsDialog.h"
 #include "shell/AboutBox.h"
 #include "shell/StatisticsWindow.h"
@@ -32,8 +33,11 @@ constexpr int kActivationWaitMs = 500;
 
 } // namespace
 
-void DeleteStaleFiles(const QString &programFolder)
+void DeleteStaleFiles(const QString &programFolder, const QString &settingsFile)
 {
+    if (!settingsFile.isEmpty()) {
+        platform::Profile::removeStaleCopies(settingsFile);
+    }
     // An installed program's folder holds other programs' files too.
     if (platform::isInstalledProgram(programFolder)) {
         return;

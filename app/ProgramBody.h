@@ -15,8 +15,9 @@ namespace ProgramBody {
 
 // Deletes the stale settings files "settings.ini" and "setting.ini" of the
 // program's folder; a file that cannot be deleted stays. An installed
-// program's folder is left alone.
-void DeleteStaleFiles(const QString &programFolder);
+// program's folder is left alone. Beside the settings file, when given, the
+// copies that a save cut short left go too.
+void DeleteStaleFiles(const QString &programFolder, const QString &settingsFile = {});
 
 // The windows after the main window, in the order they come to be: the
 // settings dialog at once, for it applies the saved settings to the main

@@ -50,11 +50,10 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    ProgramBody::DeleteStaleFiles(QCoreApplication::applicationDirPath());
-    platform::registerFontSubstitutes();
-
     // Where the settings live is decided once, so reading and writing agree.
     const QString settingsFile = settings::settingsLocation(QCoreApplication::applicationDirPath());
+    ProgramBody::DeleteStaleFiles(QCoreApplication::applicationDirPath(), settingsFile);
+    platform::registerFontSubstitutes();
 
     int code = 0;
     {

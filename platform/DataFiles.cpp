@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 
 #ifndef VORNEL_DATA_FROM_BIN
 #define VORNEL_DATA_FROM_BIN "../share/vornel"
@@ -52,10 +54,33 @@ QString findDataFile(const QString &name)
     return findDataFile(name, QCoreApplication::applicationDirPath());
 }
 
-std::optional<QByteArray> readPlainFile(const QString &path, qint64 maxBytes)
+std::optional<QByteArray> readPlainFile(const QString &path, qint64 maxBytes, ReadFailure *failure)
 {
+    ReadFailure ignored;
+    ReadFailure &why = failure ? *failure : ignored;
+    why = ReadFailure::None;
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty() || ::stat(native.constData(), &st) != 0) {
+        why = native.isEmpty() || errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::CouldNotRead;
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = ReadFailure::NotAPlainFile;
+        return std::nullopt;
+    }
+    if (st.st_size > maxBytes) {
+        why = ReadFailure::TooLarge;
+        return std::nullopt;
+    }
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > maxBytes) {
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = ReadFailure::CouldNotRead;
+        return std::nullopt;
+    }
+    // Replaced by something else since the stat: judged again.
+    if (file.size() > maxBytes) {
+        why = ReadFailure::TooLarge;
         return std::nullopt;
     }
     // A buffer of the file's size: read(max) would allocate all of max. One
@@ -63,6 +88,7 @@ std::optional<QByteArray> readPlainFile(const QString &path, qint64 maxBytes)
     const qint64 size = file.size();
     QByteArray bytes = file.read(size + 1);
     if (bytes.size() != size || file.error() != QFileDevice::NoError) {
+        why = ReadFailure::CouldNotRead;
         return std::nullopt;
     }
     return bytes;

@@ -31,9 +31,19 @@ QString findDataFile(const QString &name, const QString &programFolder);
 // The same for the running program's executable folder.
 QString findDataFile(const QString &name);
 
+// Why readPlainFile gave nothing.
+enum class ReadFailure {
+    None,
+    Missing,       // nothing at the path
+    NotAPlainFile, // a folder, a pipe or a device: it could block or never end
+    TooLarge,      // larger than the caller takes
+    CouldNotRead,  // there, but it could not be opened or read now (out of files, an I/O error, no
+                   // permission) or it changed while it was read: nothing is known of its bytes
+};
+
 // The bytes of a plain file of at most maxBytes; nothing for a folder, a pipe
-// or a device (they could block or never end), a file that cannot be opened,
-// a larger one, or one that changed size while it was read.
-std::optional<QByteArray> readPlainFile(const QString &path, qint64 maxBytes);
+// or a device, a file that cannot be opened or read, a larger one, or one
+// that changed size while it was read. failure, when given, says which.
+std::optional<QByteArray> readPlainFile(const QString &path, qint64 maxBytes, ReadFailure *failure = nullptr);
 
 } // namespace platform

@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -123,17 +125,46 @@ std::optional<quint32> parseDigits(QByteArrayView digits, int base)
 
 Profile::Profile(QString path) : m_path(std::move(path))
 {
-    const QFileInfo info(m_path);
-    if (!info.exists()) {
+    ReadFailure failure = ReadFailure::None;
+    const std::optional<QByteArray> data = platform::readPlainFile(m_path, kMaxFileSize, &failure);
+    if (data) {
+        m_exists = true;
+        parse(*data);
         return;
     }
-    m_exists = true;
-    const std::optional<QByteArray> data = platform::readPlainFile(m_path, kMaxFileSize);
-    if (!data) {
+    switch (failure) {
+    case ReadFailure::None:
+    case ReadFailure::Missing:
+        break;
+    case ReadFailure::NotAPlainFile:
+    case ReadFailure::TooLarge:
+        m_exists = true;
         m_unreadable = true;
-        return;
+        break;
+    case ReadFailure::CouldNotRead:
+        m_exists = true;
+        m_readFailed = true;
+        break;
     }
-    parse(*data);
+}
+
+void Profile::removeStaleCopies(const QString &path)
+{
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    const QString prefix = info.fileName() + u'.';
+    // QSaveFile's temporary names: the file's name, a dot and six letters or digits.
+    for (const QString &name : folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+        const QStringView tail = QStringView(name).sliced(prefix.size());
+        if (!std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; })) {
+            continue;
+        }
+        struct stat st {};
+        const QByteArray native = QFile::encodeName(folder.filePath(name));
+        if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+            ::unlink(native.constData());
+        }
+    }
 }
 
 Profile Profile::fromBytes(QByteArrayView data, QString path)
@@ -280,6 +311,12 @@ void Profile::save()
     const auto failed = [&full] {
         return vornel::Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(full)));
     };
+    const QByteArray data = bytes();
+    // What could not be read now stays as it is; what the next start would
+    // refuse to read is not written.
+    if (m_readFailed || data.size() > kMaxFileSize) {
+        throw failed();
+    }
     QDir folder(info.absolutePath());
     folder.mkpath(QStringLiteral("."));
     // What the user had there stays, under a name of its own: the rename never
@@ -294,9 +331,27 @@ void Profile::save()
         }
         m_keptAs = folder.filePath(name);
     }
+    // Unbuffered, so each write reaches the file now and reports its own
+    // failure; the sync makes a file system that allocates late say so too.
+    // Only then does the copy take the file's place.
     QSaveFile file(full);
-    const QByteArray data = bytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        throw failed();
+    }
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        if (n <= 0) {
+            file.cancelWriting();
+            throw failed();
+        }
+        done += n;
+    }
+    if (!file.flush() || ::fsync(file.handle()) != 0 || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        throw failed();
+    }
+    if (!file.commit()) {
         throw failed();
     }
 }

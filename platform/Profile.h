@@ -22,16 +22,23 @@ public:
 
     // Reads the file at path now; a missing or unreadable file reads as empty.
     explicit Profile(QString path);
+    // Removes what a save cut short left beside the file at path: a whole
+    // temporary copy, "<name>.XXXXXX", that never took the file's place.
+    static void removeStaleCopies(const QString &path);
     // A profile of the given bytes, as if read from path.
     static Profile fromBytes(QByteArrayView data, QString path = {});
 
     const QString &path() const { return m_path; }
     // Whether the file existed when it was read.
     bool exists() const { return m_exists; }
-    // Whether something stood at the path that could not be read as a profile
-    // (too large, not a plain file, no permission). save() keeps it under a
-    // backup name instead of writing over it.
+    // Whether something stood at the path that was read and is no profile
+    // (too large, not a plain file). save() keeps it under a backup name
+    // instead of writing over it.
     bool unreadable() const { return m_unreadable; }
+    // Whether a file stood at the path that could not be read now (out of
+    // files, an I/O error, no permission): nothing is known of what it holds,
+    // so save() leaves it as it is and writes nothing.
+    bool readFailed() const { return m_readFailed; }
     // The name save() gave to the unreadable file, once it has.
     const QString &keptAs() const { return m_keptAs; }
 
@@ -50,10 +57,14 @@ public:
 
     // The file's bytes as save() would write them.
     QByteArray bytes() const;
-    // Writes the file whole through a temporary file in the same folder;
-    // throws vornel::Error "Unable to write to <path>" when that fails. An
-    // unreadable file is first renamed to "<name>.bak" (or "<name>.N.bak"
-    // when that is taken), never deleted.
+    // Writes the file whole through a temporary file in the same folder: every
+    // write, the flush and the sync to the disk are checked before the copy
+    // takes the file's place, so a full disk leaves the old file as it was.
+    // Throws vornel::Error "Unable to write to <path>" when that fails, when
+    // the file could not be read (readFailed()), and when the bytes would pass
+    // kMaxFileSize, which the next start would refuse to read. An unreadable
+    // file is first renamed to "<name>.bak" (or "<name>.N.bak" when that is
+    // taken), never deleted.
     void save();
 
     // The integer of a profile value, or nothing when it is none.
@@ -75,6 +86,7 @@ private:
     QString m_keptAs;
     bool m_exists = false;
     bool m_unreadable = false;
+    bool m_readFailed = false;
     QList<Line> m_lines;
 };
 

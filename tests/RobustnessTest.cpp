@@ -1,6 +1,8 @@
 // Damaged and unusual files met at start, in use and at close: the settings
 // file, letters.dll and help.chm, on the real windows.
 #include "app/MainWindow.h"
+#include "app/ProgramBody.h"
+#include "platform/Error.h"
 #include "numerology/LetterWindow.h"
 #include "numerology/LetterLibrary.h"
 #include "platform/Profile.h"
@@ -19,6 +21,10 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <atomic>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -287,6 +293,164 @@ TEST(RobustSettings, anUnreadableFileInAReadOnlyFolderIsLeftAlone)
     EXPECT_EQ(messages.messages()[0].text, u"Unable to write to "_s + folder.settingsFile() + u'.');
     EXPECT_EQ(QFile(folder.settingsFile()).size(), kHugeSize);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{u"vornel.ini"_s});
+}
+
+// Acts, while alive, as a user who may not read the settings file but may
+// write its folder: root reads anything, so it takes another user's id.
+class SettingsFileUnreadable {
+public:
+    explicit SettingsFileUnreadable(const ProgramFolder &folder) : m_folder(folder)
+    {
+        QFile::setPermissions(m_folder.settingsFile(), {});
+        ::chmod(QFile::encodeName(m_folder.path()).constData(), 0777);
+        m_active = ::geteuid() != 0 || (m_droppedRoot = ::seteuid(65534) == 0);
+    }
+    ~SettingsFileUnreadable()
+    {
+        if (m_droppedRoot) {
+            [[maybe_unused]] const int restored = ::seteuid(0);
+        }
+        ::chmod(QFile::encodeName(m_folder.path()).constData(), 0755);
+        QFile::setPermissions(m_folder.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    bool active() const { return m_active; }
+
+private:
+    const ProgramFolder &m_folder;
+    bool m_active = false;
+    bool m_droppedRoot = false;
+};
+
+QStringList folderEntries(const ProgramFolder &folder)
+{
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A settings file that is there but cannot be read when a writer opens it (no
+// right to read it, no file handle left): nothing is known of what it holds,
+// so nothing is written, the error says so, and nothing is set aside; the
+// next writer that can read it finds it whole.
+TEST(RobustSettings, aFileThatCouldNotBeReadIsLeftAlone)
+{
+    const QByteArray old = "[Other]\r\nkeep=me\r\n[Me]\r\nWidth=900\r\n";
+    struct Case {
+        const char *what;
+        std::function<bool(const ProgramFolder &, const std::function<void()> &read)> whileUnreadable;
+    };
+    const Case cases[] = {
+        {"no right to read it",
+         [](const ProgramFolder &folder, const std::function<void()> &read) {
+             SettingsFileUnreadable unreadable(folder);
+             if (unreadable.active()) {
+                 read();
+             }
+             return unreadable.active();
+         }},
+        {"no file handle left",
+         [](const ProgramFolder &, const std::function<void()> &read) {
+             std::vector<int> handles;
+             for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+                 handles.push_back(fd);
+             }
+             read();
+             for (const int fd : handles) {
+                 ::close(fd);
+             }
+             return true;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        folder.writeSettings(old);
+        std::optional<platform::Profile> profile;
+        if (!c.whileUnreadable(folder, [&] { profile.emplace(folder.settingsFile()); })) {
+            GTEST_SKIP() << "cannot give up the rights over the file";
+        }
+        EXPECT_TRUE(profile->readFailed());
+        EXPECT_FALSE(profile->unreadable());
+        EXPECT_EQ(profile->readInteger("Me", "Width", 735), 735);
+        profile->writeInteger("Me", "Width", 800);
+        try {
+            profile->save();
+            ADD_FAILURE() << "the save reported success";
+        } catch (const vornel::Error &e) {
+            EXPECT_EQ(e.message(), u"Unable to write to "_s + folder.settingsFile());
+        }
+        EXPECT_EQ(folder.settings(), old);
+        EXPECT_EQ(folderEntries(folder), QStringList{u"vornel.ini"_s});
+    }
+}
+
+// The same at the close of the real main window and from the settings dialog.
+TEST(RobustSettings, aFileThatCouldNotBeReadAtTheCloseIsLeftAlone)
+{
+    const QByteArray old = "[Other]\r\nkeep=me\r\n[Me]\r\nWidth=900\r\n";
+    testing_support::FixedDesktop desktop;
+    ProgramFolder folder;
+    folder.writeSettings(old);
+    MessageRecorder messages;
+    {
+        auto started = testing_support::startIn(folder);
+        EXPECT_EQ(started.form1->width(), 900);
+        started.form1->resize(800, 700);
+        SettingsFileUnreadable unreadable(folder);
+        if (!unreadable.active()) {
+            GTEST_SKIP() << "cannot give up the rights over the file";
+        }
+        started.form3->Button1->click();
+        started.form1.reset();
+    }
+    ASSERT_EQ(messages.messages().size(), 2);
+    for (const auto &message : messages.messages()) {
+        EXPECT_EQ(message.text, u"Unable to write to "_s + folder.settingsFile() + u'.');
+    }
+    EXPECT_EQ(folder.settings(), old);
+    EXPECT_EQ(folderEntries(folder), QStringList{u"vornel.ini"_s});
+}
+
+// The save refuses bytes that the next start would refuse to read, and
+// leaves the file as it was: the read limit holds at the write too.
+TEST(RobustSettings, aSaveNeverWritesAFileTooLargeToRead)
+{
+    ProgramFolder folder;
+    const QByteArray old = "[Me]\r\nWidth=900\r\n";
+    folder.writeSettings(old);
+    platform::Profile profile(folder.settingsFile());
+    const QByteArray longValue(2000, 'v');
+    int key = 0;
+    while (profile.bytes().size() <= platform::Profile::kMaxFileSize - 2100) {
+        profile.writeText("Other", QByteArray(QByteArray("k") + QByteArray::number(key++)), longValue);
+    }
+    profile.save(); // just under the limit: written
+    EXPECT_LE(folder.settings().size(), platform::Profile::kMaxFileSize);
+    EXPECT_FALSE(platform::Profile(folder.settingsFile()).unreadable());
+    const QByteArray under = folder.settings();
+    profile.writeText("Other", QByteArray(QByteArray("k") + QByteArray::number(key++)), longValue);
+    ASSERT_GT(profile.bytes().size(), platform::Profile::kMaxFileSize);
+    EXPECT_THROW(profile.save(), vornel::Error);
+    EXPECT_EQ(folder.settings(), under);
+}
+
+// What a save cut short between its two steps leaves beside the file, a
+// whole copy under a temporary name, goes at the next start; other files of
+// similar names stay.
+TEST(RobustSettings, copiesLeftByASaveCutShortGoAtTheNextStart)
+{
+    ProgramFolder folder;
+    folder.writeSettings("[Me]\r\nWidth=900\r\n");
+    const QStringList stale = {u"vornel.ini.a1B2c3"_s, u"vornel.ini.XyZ090"_s};
+    const QStringList kept = {u"vornel.ini.bak"_s, u"vornel.ini.12.bak"_s, u"vornel.ini.1.bak"_s,
+                              u"vornel.ini.abcdefg"_s, u"vornel.ini.abc-de"_s, u"other.ini.a1B2c3"_s};
+    for (const QString &name : stale + kept) {
+        writeAll(folder.path() + u'/' + name, "[Me]\r\nWidth=1\r\n");
+    }
+    ASSERT_EQ(::mkdir(QFile::encodeName(folder.path() + u"/vornel.ini.Folder"_s).constData(), 0700), 0);
+    ProgramBody::DeleteStaleFiles(folder.path(), folder.settingsFile());
+    QStringList expected = kept + QStringList{u"vornel.ini"_s, u"vornel.ini.Folder"_s};
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
 }
 
 // ---------------------------------------------------------------- letters.dll

@@ -1,0 +1,190 @@
+// The settings file on a full disk: a small file system of its own, filled up,
+// under the settings file's writers and the real windows.
+#include "app/MainWindow.h"
+#include "platform/Error.h"
+#include "platform/Profile.h"
+#include "settings/SettingsDialog.h"
+#include "tests/SettingsSupport.h"
+#include "tests/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QCheckBox>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using testing_support::MessageRecorder;
+using testing_support::ProgramFolder;
+
+namespace {
+
+// A tmpfs of a few pages mounted over a folder while alive.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                            "size=128k,mode=0755") == 0;
+        m_error = errno;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted) {
+            ::umount2(m_path.constData(), MNT_DETACH);
+        }
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString why() const { return QString::fromLocal8Bit(std::strerror(m_error)); }
+
+    // Fills what is free with one file, then frees the given bytes of it again.
+    void fill(const QString &filler, qint64 leaveFree) const
+    {
+        const int fd = ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray block(4096, 'x');
+        qint64 size = 0;
+        for (ssize_t n; (n = ::write(fd, block.constData(), size_t(block.size()))) > 0;) {
+            size += n;
+        }
+        EXPECT_EQ(errno, ENOSPC);
+        if (leaveFree > 0) {
+            EXPECT_EQ(::ftruncate(fd, size - leaveFree), 0);
+        }
+        ::close(fd);
+    }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+    int m_error = 0;
+};
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A settings file larger than the free space that is left: keys of another
+// program before the main window's.
+QByteArray oldSettings()
+{
+    QByteArray bytes = "[Other]\r\n";
+    for (int i = 0; i < 120; ++i) {
+        bytes += "key" + QByteArray::number(i) + "=a value of another program's, kept as it is\r\n";
+    }
+    return bytes + "[Me]\r\nWidth=900\r\n[Check]\r\nChecked1=1\r\n";
+}
+
+struct Fullness {
+    const char *what;
+    qint64 free;
+};
+const Fullness kFullness[] = {{"no space left", 0}, {"4 KB left, less than the file", 4096}};
+
+} // namespace
+
+// Every writer on a full disk: the error, and the old file as it was, with
+// no copy left beside it.
+TEST(FullDisk, eachWriterReportsTheErrorAndKeepsTheOldFile)
+{
+    struct Writer {
+        const char *what;
+        std::function<void(const ProgramFolder &, MessageRecorder &)> write;
+        int messages; // the error boxes the user sees
+    };
+    const Writer writers[] = {
+        {"the profile's save",
+         [](const ProgramFolder &folder, MessageRecorder &) {
+             platform::Profile profile(folder.settingsFile());
+             profile.writeInteger("Me", "Width", 800);
+             try {
+                 profile.save();
+                 ADD_FAILURE() << "the save reported success";
+             } catch (const vornel::Error &e) {
+                 EXPECT_EQ(e.message(), u"Unable to write to "_s + folder.settingsFile());
+             }
+         },
+         0},
+        {"the main window's close",
+         [](const ProgramFolder &folder, MessageRecorder &) {
+             auto started = testing_support::startIn(folder);
+             started.form1->resize(800, 600);
+             started.form1.reset();
+         },
+         1},
+        {"the settings dialog's Сохранить",
+         [](const ProgramFolder &folder, MessageRecorder &) {
+             auto started = testing_support::startIn(folder);
+             TForm3 &dialog = *started.form3;
+             dialog.show();
+             dialog.CheckBox2->setChecked(!dialog.CheckBox2->isChecked());
+             dialog.Button1->click();
+             EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+         },
+         2}, // and the close after it
+    };
+    for (const Fullness &full : kFullness) {
+        for (const Writer &writer : writers) {
+            SCOPED_TRACE(std::string(full.what) + ", " + writer.what);
+            testing_support::FixedDesktop desktop;
+            ProgramFolder folder;
+            SmallFileSystem disk(folder.path());
+            if (!disk.mounted()) {
+                GTEST_SKIP() << "cannot mount a small file system: " << disk.why().toStdString();
+            }
+            folder.writeSettings(oldSettings());
+            const QString filler = folder.path() + u"/filler"_s;
+            disk.fill(filler, full.free);
+            MessageRecorder messages;
+            writer.write(folder, messages);
+            ASSERT_EQ(messages.messages().size(), writer.messages);
+            for (const auto &message : messages.messages()) {
+                EXPECT_EQ(message.text, u"Unable to write to "_s + folder.settingsFile() + u'.');
+                EXPECT_EQ(message.icon, platform::MessageIcon::Error);
+            }
+            EXPECT_EQ(folder.settings(), oldSettings());
+            EXPECT_EQ(entries(folder.path()), (QStringList{u"filler"_s, u"vornel.ini"_s}));
+        }
+    }
+}
+
+// With room again, the next close writes the file whole.
+TEST(FullDisk, theNextCloseWithRoomWritesTheFile)
+{
+    testing_support::FixedDesktop desktop;
+    ProgramFolder folder;
+    SmallFileSystem disk(folder.path());
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "cannot mount a small file system: " << disk.why().toStdString();
+    }
+    folder.writeSettings(oldSettings());
+    const QString filler = folder.path() + u"/filler"_s;
+    disk.fill(filler, 0);
+    {
+        MessageRecorder messages;
+        auto started = testing_support::startIn(folder);
+        started.form1->resize(800, 600);
+        started.form1.reset();
+        EXPECT_EQ(messages.messages().size(), 1);
+    }
+    ASSERT_TRUE(QFile::remove(filler));
+    MessageRecorder messages;
+    auto started = testing_support::startIn(folder);
+    started.form1->resize(810, 600);
+    started.form1.reset();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    const platform::Profile written(folder.settingsFile());
+    EXPECT_EQ(written.readInteger("Me", "Width", 0), 810);
+    EXPECT_EQ(written.readText("Other", "key119", {}), QByteArray("a value of another program's, kept as it is"));
+}
