@@ -16,6 +16,7 @@ const std::array<QString, 12> kMonthsGenitive = {
 constexpr std::array<int, 12> kMonthLength = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 const QString kNameDaysHeading = QStringLiteral("ИМЕНИНЫ:");
+const QString kPatronymicsHeading = QStringLiteral("ОТЧЕСТВА:");
 
 // Abbreviations such as "греч." or "др.-евр." in the parentheses that end line 3.
 QStringList originsOf(const QString &meaning)
@@ -152,6 +153,19 @@ DocumentFields parseDocument(const QString &text)
                                                     .arg(line));
             }
             f.nameDays << d;
+            continue;
+        }
+        if (line == kPatronymicsHeading) {
+            endParagraph();
+            const QString son = lines.value(i + 1).trimmed();
+            const QString daughter = lines.value(i + 2).trimmed();
+            if (son.isEmpty() || daughter.isEmpty()) {
+                throw DocumentError(int(i + 1), QStringLiteral("the patronymics need the son's line and the daughter's"));
+            }
+            f.sonPatronymics = son;
+            f.daughterPatronymics = daughter;
+            f.hasPatronymics = true;
+            i += 2;
             continue;
         }
         if (line == kNameDaysHeading) {

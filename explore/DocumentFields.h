@@ -23,6 +23,10 @@ struct DocumentFields {
     QStringList paragraphs; // everything after line 3 except the name days
     QStringList forms;      // sentences that list the everyday forms of the name
     QList<DayOfYear> nameDays;
+    // The block "ОТЧЕСТВА:": the son's line and the daughter's line as written.
+    QString sonPatronymics;
+    QString daughterPatronymics;
+    bool hasPatronymics = false;
     int nameDaysMore = 0;         // "Ещё 12 дат — в окне «Календарь именин»." closing the list
     bool textAfterNameDays = false; // a paragraph follows the name days
 };

@@ -5,6 +5,7 @@
 #include "explore/NameDays.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Patronymics.h"
 #include "catalogue/DocumentStore.h"
 #include "platform/Cp1251.h"
 
@@ -98,6 +99,14 @@ void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &docum
         add(f.meaning, 1, kNameField);
         for (const QString &s : f.forms) {
             add(s, 1, kNameField);
+        }
+        // A man is found by his children's patronymics ("Ильинична" finds
+        // Илья), formed by the module whether or not the document lists them.
+        if (!f.female) {
+            const Patronymics p = PatronymicsOf(f.name);
+            const QString forms = (p.son + p.daughter).join(u' ');
+            add(forms);
+            add(forms, 1, kNameField);
         }
         doc.add_boolean_term(f.female ? "XGf" : "XGm");
         for (const QString &o : f.origins) {
@@ -288,6 +297,11 @@ SearchResults FullTextIndex::search(const SearchRequest &request, int maxResults
     Xapian::Enquire enquire(d->db);
     enquire.set_query(query);
     enquire.set_weighting_scheme(Xapian::BM25Weight());
+    if (words) {
+        // Equal weights in name order, so the staged file and an index built
+        // in another document order answer alike.
+        enquire.set_sort_by_relevance_then_value(kNameSlot, false);
+    }
     SearchResults results;
     results.m_state = std::make_shared<SearchResults::State>();
     results.m_state->mset = enquire.get_mset(0, Xapian::doccount(std::max(maxResults, 0)));
