@@ -1,6 +1,7 @@
 // The command table of the main window: menus, toolbars and pop-up menus,
 // built menu by menu in the order the user sees them.
 #include "app/CatalogueView.h"
+#include "app/Accessibility.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
 #include "explore/MainWindowExplore.h"
@@ -81,6 +82,7 @@ QAction *gap(QToolBar *bar, const char *name, int width)
 {
     auto *spacer = new QWidget(bar);
     spacer->setFixedWidth(width);
+    accessibility::decoration(spacer);
     QAction *a = bar->addWidget(spacer);
     a->setObjectName(QString::fromLatin1(name));
     return a;

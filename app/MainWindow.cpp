@@ -1,5 +1,6 @@
 // The main window TForm1: layout, selection change and navigation.
 #include "app/MainWindow.h"
+#include "app/Accessibility.h"
 
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
@@ -415,6 +416,16 @@ void TForm1::centreWithTheRealFrame()
 void TForm1::nameForScreenReaders()
 {
     TreeView1->setAccessibleName(QStringLiteral("Список имён"));
+    TreeView1->setHeaderLabel(QStringLiteral("Имя")); // hidden, but read out as the column's name
+    menuBar()->setAccessibleName(QStringLiteral("Главное меню"));
+    StatusBar1->setAccessibleName(QStringLiteral("Строка состояния"));
+    const QString panels[] = {QStringLiteral("Дата"), QStringLiteral("Всего имён"), QStringLiteral("Подсказка")};
+    for (int i = 0; i < 3 && i < m_statusPanels.size(); ++i) {
+        accessibility::speakAs(m_statusPanels[i], panels[i], accessibility::Caption::WhenEmpty);
+    }
+    if (m_statusPanels.size() > 3) {
+        accessibility::decoration(m_statusPanels[3]); // stays empty
+    }
     RichEdit1->setAccessibleName(QStringLiteral("Текст об имени"));
     Panel2->setAccessibleName(QStringLiteral("Разделитель"));
     if (Edit1) {
@@ -422,6 +433,22 @@ void TForm1::nameForScreenReaders()
     }
     if (auto *more = menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"))) {
         more->setAccessibleName(QStringLiteral("Другие пункты меню"));
+    }
+    // Every command of the toolbars is reached by Tab: after the text the
+    // number panel, the search bar and the main toolbar, then the catalogue.
+    QWidget *last = RichEdit1;
+    for (QToolBar *bar : {ToolBar3, ToolBar2, ToolBar1}) {
+        if (!bar) {
+            continue;
+        }
+        accessibility::reachByTab(bar);
+        for (QAction *a : bar->actions()) {
+            QWidget *w = bar->widgetForAction(a);
+            if (w && (w->focusPolicy() & Qt::TabFocus)) {
+                setTabOrder(last, w);
+                last = w;
+            }
+        }
     }
     const std::pair<QToolBar *, QString> bars[] = {
         {ToolBar1, QStringLiteral("Панель инструментов")},

@@ -1,4 +1,5 @@
 // Program entry.
+#include "app/Accessibility.h"
 #include "app/ProgramBody.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     previnst::SingleInstance instance(previnst::namesFor(QStringLiteral("Vnl")));
 
     QApplication app(argc, argv);
+    accessibility::install();
     QApplication::setApplicationName(QStringLiteral("Vornel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vornel"));
     platform::setApplicationTitle(QStringLiteral("Vornel"));

@@ -1,5 +1,6 @@
 // The name-choice window.
 #include "explore/NameChooserWindow.h"
+#include "app/Accessibility.h"
 
 #include "explore/DateField.h"
 #include "explore/ResultKeys.h"
@@ -64,7 +65,7 @@ NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate>
 
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("ChoiceSummary"));
-    m_summary->setAccessibleName(QStringLiteral("Итог подбора"));
+    accessibility::speakAs(m_summary, QStringLiteral("Итог подбора"), accessibility::Caption::WhenEmpty);
     m_summary->setWordWrap(true);
 
     auto *form = new QFormLayout;

@@ -1,5 +1,6 @@
 // The name-day calendar window.
 #include "explore/NameDayCalendar.h"
+#include "app/Accessibility.h"
 
 #include "explore/ChurchCalendar.h"
 #include "explore/DateField.h"
@@ -47,6 +48,7 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
     // typed dates; the date field above the grid takes them instead.
     m_calendar->setDateEditEnabled(false);
     m_calendar->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    accessibility::nameCalendar(m_calendar);
 
     m_date = new DateField(today);
     m_date->setObjectName(QStringLiteral("DayField"));
@@ -56,7 +58,7 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
 
     m_heading = new QLabel;
     m_heading->setObjectName(QStringLiteral("Heading"));
-    m_heading->setAccessibleName(QStringLiteral("Выбранная дата"));
+    accessibility::speakAs(m_heading, QStringLiteral("Выбранная дата"), accessibility::Caption::WhenEmpty);
     QFont bold = m_heading->font();
     bold.setBold(true);
     m_heading->setFont(bold);
@@ -68,7 +70,6 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
     femaleLabel->setBuddy(m_female);
     maleLabel->setBuddy(m_male);
     auto *hint = new QLabel(QStringLiteral("Enter или двойной щелчок открывает имя в списке."));
-    hint->setAccessibleName(QStringLiteral("Подсказка"));
     hint->setWordWrap(true);
 
     auto *dateRow = new QHBoxLayout;

@@ -1,5 +1,6 @@
 // The search window over all name documents.
 #include "explore/NameSearchWindow.h"
+#include "app/Accessibility.h"
 
 #include "explore/ResultKeys.h"
 #include "platform/Guard.h"
@@ -16,6 +17,7 @@
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace vornel::explore {
@@ -63,6 +65,27 @@ public:
 
 private:
     Html m_html;
+};
+
+// A row is read as it is drawn, with its snippet, which is made on demand.
+class ResultItem : public QListWidgetItem {
+public:
+    ResultItem(const QString &text, QListWidget *list, std::function<QString()> snippet)
+        : QListWidgetItem(text, list), m_snippet(std::move(snippet))
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role != Qt::AccessibleTextRole) {
+            return QListWidgetItem::data(role);
+        }
+        const QString snippet = QTextDocumentFragment::fromHtml(m_snippet()).toPlainText().simplified();
+        return snippet.isEmpty() ? text() : text() + QStringLiteral(". ") + snippet;
+    }
+
+private:
+    std::function<QString()> m_snippet;
 };
 
 QString headingHtml(const SearchHit &hit)
@@ -139,7 +162,7 @@ NameSearchWindow::NameSearchWindow(const FullTextIndex &index, SelectName select
 
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("Summary"));
-    m_summary->setAccessibleName(QStringLiteral("Итог поиска"));
+    accessibility::speakAs(m_summary, QStringLiteral("Итог поиска"), accessibility::Caption::WhenEmpty);
 
     auto *form = new QFormLayout;
     auto *queryLabel = new QLabel(QStringLiteral("&Искать:"));
@@ -197,8 +220,10 @@ void NameSearchWindow::runSearch()
     m_found = m_index.search(request);
     const QList<SearchHit> &hits = m_found.hits;
     m_results->clear();
-    for (const SearchHit &hit : hits) {
-        auto *item = new QListWidgetItem(plainText(hit), m_results);
+    for (int row = 0; row < hits.size(); ++row) {
+        const SearchHit &hit = hits[row];
+        auto *item = new ResultItem(plainText(hit), m_results,
+                                    [this, row] { return row < m_found.hits.size() ? m_found.snippet(row) : QString(); });
         item->setData(kNameRole, hit.name);
     }
     if (!hits.isEmpty()) {

@@ -1,5 +1,6 @@
 // The birthday window TForm2.
 #include "numerology/BirthdayWindow.h"
+#include "app/Accessibility.h"
 
 #include "numerology/Numerology.h"
 #include "numerology/WindowPlacement.h"
@@ -108,6 +109,21 @@ TForm2::TForm2(QWidget *parent, QDate today) : QDialog(parent)
     connect(Button2, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Button2Click));
     connect(Help1, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Help1Click));
     connect(Help2, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Help2Click));
+
+    // The caption is the name alone, and the layout rule may empty the groups' titles.
+    accessibility::nameWindow(this, QStringLiteral("Число дня рождения"));
+    GroupBox1->setAccessibleName(QStringLiteral("Число дня рождения"));
+    GroupBox2->setAccessibleName(QStringLiteral("Совместимость с числом имени"));
+    Day->setAccessibleName(QStringLiteral("День"));
+    Month->setAccessibleName(QStringLiteral("Месяц"));
+    Year->setAccessibleName(QStringLiteral("Год"));
+    lblDay->setBuddy(Day);
+    lblMonth->setBuddy(Month);
+    lblYear->setBuddy(Year);
+    Help1->setAccessibleName(QStringLiteral("Справка о числе дня рождения"));
+    Help2->setAccessibleName(QStringLiteral("Справка о совместимости"));
+    accessibility::speakAs(Chislo, QStringLiteral("Число дня рождения"));
+    accessibility::speakAs(Label1, QStringLiteral("Совместимость с числом имени"), accessibility::Caption::WhenEmpty);
 
     FormCreate(today);
 }

@@ -1,5 +1,6 @@
 // The letter analysis window TLetterBox.
 #include "numerology/LetterWindow.h"
+#include "app/Accessibility.h"
 
 #include "numerology/Numerology.h"
 #include "numerology/WindowPlacement.h"
@@ -72,6 +73,9 @@ TLetterBox::TLetterBox(const QFont &textFont, const QString &programDir, QWidget
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+    Memo1->setAccessibleName(QStringLiteral("Значение буквы"));
+    accessibility::nameWindow(this, QStringLiteral("Анализ букв имени"));
+
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -83,6 +87,9 @@ TLetterBox::TLetterBox(const QFont &textFont, const QString &programDir, QWidget
         StatusBar1->addWidget(panel);
         m_panels.append(panel);
     }
+    StatusBar1->setAccessibleName(QStringLiteral("Строка состояния"));
+    accessibility::speakAs(m_panels[0], QStringLiteral("Количество букв в имени"), accessibility::Caption::WhenEmpty);
+    accessibility::speakAs(m_panels[1], QStringLiteral("Подсказка"), accessibility::Caption::WhenEmpty);
 
     connect(BitBtn1, &QPushButton::clicked, this, platform::guardedSlot(this, &TLetterBox::BitBtn1Click));
     connect(BitBtn2, &QPushButton::clicked, this, platform::guardedSlot(this, &TLetterBox::BitBtn2Click));

@@ -1,5 +1,6 @@
 // The name-number window TForm5.
 #include "numerology/NameNumberWindow.h"
+#include "app/Accessibility.h"
 
 #include "numerology/Numerology.h"
 #include "numerology/WindowPlacement.h"
@@ -80,6 +81,13 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
     connect(Button2, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm5::Button2Click));
     connect(Button1, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm5::Button1Click));
     connect(Help, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm5::HelpClick));
+
+    // The caption is the name alone, and the layout rule may empty the group's title.
+    accessibility::nameWindow(this, QStringLiteral("Число имени"));
+    GroupBox1->setAccessibleName(QStringLiteral("Число имени"));
+    Help->setAccessibleName(QStringLiteral("Справка о числе имени"));
+    accessibility::speakAs(Label1, QStringLiteral("Число имени"));
+    accessibility::speakAs(Label2, QStringLiteral("Планета"));
 
     resize(kClientWidth, kClientHeight);
     FormResize();

@@ -1,5 +1,6 @@
 // TForm1's search bar and the text view's clipboard and pop-up commands.
 #include "app/CatalogueView.h"
+#include "app/Accessibility.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
 #include "platform/Cp1251.h"
@@ -159,6 +160,7 @@ void TForm1::createSearchBar()
     ToolBar2->addWidget(Button1);
 
     auto *gap = new QWidget;
+    accessibility::decoration(gap);
     gap->setFixedWidth(10);
     ToolBar2->addWidget(gap);
 
@@ -220,6 +222,7 @@ void TForm1::Edit1Change()
         clearField(Edit1); // runs these rules again for the empty text
         platform::showMessage(this, QStringLiteral("Не следует пытаться вводить недопустимые символы в строку поиска"),
                               kCarefulCaption, platform::MessageIcon::Warning);
+        Edit1->setFocus(); // the box took it
         return;
     case vornel::SearchInputVerdict::TooLong:
         if (RadioButton1->isChecked()) {

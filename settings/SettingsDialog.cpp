@@ -139,6 +139,7 @@ void TForm3::createComponents()
     ComboBox1 = named(new QComboBox, "ComboBox1", QStringLiteral("Размер шрифта дерева имен"));
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
     ComboBox1->lineEdit()->setMaxLength(1);
     ComboBox1->setMinimumWidth(41);
     ComboBox1->setMaximumWidth(56);

@@ -1,5 +1,6 @@
 // The help viewer window.
 #include "shell/HelpViewer.h"
+#include "app/Accessibility.h"
 
 #include "platform/Cp1251.h"
 #include "platform/Guard.h"
@@ -105,9 +106,13 @@ HelpViewer::HelpViewer(QWidget *parent) : QMainWindow(parent, Qt::Window)
 
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
+    m_browser->setAccessibleName(QStringLiteral("Текст справки"));
+    accessibility::decoration(m_browser->viewport()); // the text's own interface reads it
+
 
     m_contents = new QTreeWidget(this);
     m_contents->setObjectName(QStringLiteral("HelpContents"));
+    m_contents->setAccessibleName(QStringLiteral("Содержание"));
     m_contents->setHeaderHidden(true);
     m_contents->setRootIsDecorated(true);
     connect(m_contents, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
@@ -125,6 +130,8 @@ HelpViewer::HelpViewer(QWidget *parent) : QMainWindow(parent, Qt::Window)
     m_indexFilter->setClearButtonEnabled(true);
     m_index = new QListWidget(indexPage);
     m_index->setObjectName(QStringLiteral("HelpIndex"));
+    m_index->setAccessibleName(QStringLiteral("Указатель"));
+    m_indexFilter->setAccessibleName(QStringLiteral("Слово для указателя"));
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_index);
     connect(m_indexFilter, &QLineEdit::textChanged, this,

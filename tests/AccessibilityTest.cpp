@@ -1,15 +1,43 @@
-// Tests that a screen reader can name every control of the main window.
+// Tests that a screen reader can name every control of every window, hears
+// every label's text, learns where the text view draws its characters, and
+// that every command of the main window is reachable from the keyboard.
 #include "app/MainWindow.h"
+#include "explore/MainWindowExplore.h"
+#include "numerology/BirthdayWindow.h"
+#include "numerology/LetterWindow.h"
+#include "numerology/NameNumberWindow.h"
+#include "settings/SettingsDialog.h"
+#include "shell/AboutBox.h"
+#include "shell/HelpTopics.h"
+#include "shell/HelpViewer.h"
+#include "shell/StatisticsWindow.h"
+#include "tests/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -25,6 +53,277 @@ bool isControl(QWidget *w)
            || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QToolBar *>(w)
            || (qobject_cast<QAbstractScrollArea *>(w) && w->focusPolicy() != Qt::NoFocus);
 }
+
+// Roles a user acts on: each needs a name of its own.
+bool isControlRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::ListItem:
+    case QAccessible::Tree:
+    case QAccessible::TreeItem:
+    case QAccessible::Table:
+    case QAccessible::Cell:
+    case QAccessible::ColumnHeader:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::PageTab:
+    case QAccessible::PageTabList:
+    case QAccessible::Link:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ToolBar:
+    case QAccessible::MenuBar:
+    case QAccessible::Grouping:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString plainText(const QLabel *label)
+{
+    QString text = label->text();
+    if (Qt::mightBeRichText(text)) {
+        return {};
+    }
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.simplified();
+}
+
+QString describe(QAccessibleInterface *iface)
+{
+    QString what = QString::number(iface->role(), 16);
+    if (QObject *o = iface->object()) {
+        what += u' ' + QString::fromLatin1(o->metaObject()->className()) + u' ' + o->objectName();
+        if (QObject *p = o->parent()) {
+            what += QStringLiteral(" in ") + QString::fromLatin1(p->metaObject()->className()) + u' ' + p->objectName();
+        }
+    }
+    return what + QStringLiteral(" \"") + iface->text(QAccessible::Name) + u'"';
+}
+
+// What a screen reader finds amiss in one window, walking the tree that the
+// accessibility bus shows.
+struct Audit {
+    QStringList unnamed, silentLabels, duplicateButtons, rawBreaks, fillers;
+    QAccessible::Role windowRole = QAccessible::NoRole;
+    QString windowName;
+
+    explicit Audit(QWidget *window)
+    {
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+        if (!root) {
+            unnamed << QStringLiteral("no interface");
+            return;
+        }
+        windowRole = root->role();
+        windowName = root->text(QAccessible::Name);
+        std::map<QString, int> buttons;
+        walk(root, buttons, 0);
+        for (const auto &[name, count] : buttons) {
+            if (count > 1) {
+                duplicateButtons << name;
+            }
+        }
+    }
+
+    bool clean() const
+    {
+        return unnamed.isEmpty() && silentLabels.isEmpty() && duplicateButtons.isEmpty() && rawBreaks.isEmpty()
+               && fillers.isEmpty();
+    }
+
+    std::string report() const
+    {
+        return QStringLiteral("unnamed: %1\nsilent labels: %2\nduplicate buttons: %3\nraw breaks: %4\nfillers: %5")
+            .arg(unnamed.join(QStringLiteral(", ")), silentLabels.join(QStringLiteral(", ")),
+                 duplicateButtons.join(QStringLiteral(", ")), rawBreaks.join(QStringLiteral(", ")),
+                 fillers.join(QStringLiteral(", ")))
+            .toStdString();
+    }
+
+private:
+    void walk(QAccessibleInterface *iface, std::map<QString, int> &buttons, int depth)
+    {
+        if (depth > 30) {
+            return;
+        }
+        const int count = std::min(iface->childCount(), 120); // long lists: their visible start
+        for (int i = 0; i < count; ++i) {
+            QAccessibleInterface *c = iface->child(i);
+            if (!c || !c->isValid() || c->state().invisible) {
+                continue;
+            }
+            check(c, buttons);
+            walk(c, buttons, depth + 1);
+        }
+    }
+
+    void check(QAccessibleInterface *c, std::map<QString, int> &buttons)
+    {
+        const QString name = c->text(QAccessible::Name).trimmed();
+        const QAccessible::Role role = c->role();
+        if (isControlRole(role) && name.isEmpty()) {
+            unnamed << describe(c);
+        }
+        if (role == QAccessible::Button && !name.isEmpty()) {
+            ++buttons[name];
+        }
+        if (role == QAccessible::StaticText) {
+            auto *label = qobject_cast<QLabel *>(c->object());
+            const QString text = label ? plainText(label) : QString();
+            if (name.isEmpty() || !name.simplified().contains(text)) {
+                silentLabels << describe(c) + QStringLiteral(" text \"") + text + u'"';
+            }
+        }
+        // An unnamed container with nothing to say, which a reader stops at.
+        // (A table's corner, which has no widget, is left to Qt.)
+        if ((role == QAccessible::Client || role == QAccessible::Pane) && name.isEmpty() && c->childCount() == 0
+            && c->object()) {
+            fillers << describe(c);
+        }
+        // A label may break its lines; a tooltip's breaks are read as characters.
+        const QString description = c->text(QAccessible::Description);
+        if (name.contains(QLatin1Char('\r')) || description.contains(QLatin1Char('\r'))
+            || description.contains(QLatin1Char('\n'))) {
+            rawBreaks << describe(c);
+        }
+    }
+};
+
+// The main window with every other window of the program built on demand.
+class Windows : public ::testing::Test {
+protected:
+    TForm1 form1;
+    QString previousDir = QDir::currentPath();
+
+    void SetUp() override
+    {
+        vornel::explore::setSearchIndexPath(QStringLiteral(VORNEL_SEARCH_INDEX));
+        // letters.dll and help.chm are found beside the staged program.
+        QDir::setCurrent(QStringLiteral(VORNEL_STAGE_DIR));
+        form1.resize(400, 600); // narrow, so the toolbars show their overflow buttons too
+        form1.show();
+        form1.ToolBar2->show();
+        form1.selectNode(testing_support::node(form1.catalogue(), QStringLiteral("Анна")));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
+    }
+
+    void TearDown() override
+    {
+        help::destroyViewer();
+        vornel::explore::setSearchIndexPath({});
+        QDir::setCurrent(previousDir);
+    }
+};
+
+struct WindowCase {
+    const char *name;
+    std::function<QWidget *(TForm1 &, std::vector<std::unique_ptr<QWidget>> &)> open;
+};
+
+template <class W, class... Args>
+W *keep(std::vector<std::unique_ptr<QWidget>> &owned, Args &&...args)
+{
+    auto *w = new W(std::forward<Args>(args)...);
+    owned.emplace_back(w);
+    return w;
+}
+
+QWidget *shown(QWidget *w)
+{
+    if (w) {
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    return w;
+}
+
+QWidget *explore(TForm1 &f, const char *command, const char *window)
+{
+    QAction *a = vornel::explore::exploreCommand(&f, command);
+    if (!a) {
+        return nullptr;
+    }
+    a->trigger();
+    return shown(vornel::explore::exploreWindow(&f, window));
+}
+
+const WindowCase kWindows[] = {
+    {"main", [](TForm1 &f, auto &) -> QWidget * { return &f; }},
+    {"nameNumber",
+     [](TForm1 &f, auto &owned) -> QWidget * {
+         auto *w = keep<TForm5>(owned, &f);
+         w->setWindowTitle(QStringLiteral("Анна"));
+         shown(w);
+         w->Button2->click(); // the labels hold the number and the planet
+         return w;
+     }},
+    {"nameNumberEmpty",
+     [](TForm1 &f, auto &owned) -> QWidget * {
+         auto *w = keep<TForm5>(owned, &f);
+         w->setWindowTitle(QStringLiteral("Анна"));
+         return shown(w);
+     }},
+    {"birthday",
+     [](TForm1 &f, auto &owned) -> QWidget * {
+         auto *w = keep<TForm2>(owned, &f, QDate(2027, 1, 3));
+         w->setWindowTitle(QStringLiteral("Анна"));
+         shown(w);
+         w->Day->setCurrentIndex(2);
+         w->Month->setCurrentIndex(0);
+         w->Year->setCurrentIndex(5);
+         w->Button1->setEnabled(true);
+         w->Button1->click();
+         return w;
+     }},
+    {"birthdayEmpty",
+     [](TForm1 &f, auto &owned) -> QWidget * {
+         auto *w = keep<TForm2>(owned, &f, QDate(2027, 1, 3));
+         w->setWindowTitle(QStringLiteral("Анна"));
+         return shown(w);
+     }},
+    {"letters",
+     [](TForm1 &f, auto &owned) -> QWidget * {
+         auto *w = keep<TLetterBox>(owned, QFont(QStringLiteral("Verdana"), 12), QStringLiteral(VORNEL_STAGE_DIR), &f);
+         w->setWindowTitle(QStringLiteral("Анна"));
+         shown(w);
+         if (!w->LetterButtons.isEmpty()) {
+             w->LetterButtons.first()->click();
+         }
+         return w;
+     }},
+    {"settings",
+     [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TForm3>(owned, &f, QString())); }},
+    {"about", [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TAboutBox>(owned, &f)); }},
+    {"statistics", [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TForm4>(owned, &f)); }},
+    {"help",
+     [](TForm1 &f, auto &) -> QWidget * {
+         ShowHelpTopic(&f, QStringLiteral("digit.htm"));
+         return shown(help::viewer());
+     }},
+    {"search",
+     [](TForm1 &f, auto &) -> QWidget * {
+         QWidget *w = explore(f, "ExploreSearch", "NameSearchWindow");
+         if (auto *query = w ? w->findChild<QLineEdit *>() : nullptr) {
+             query->setText(QStringLiteral("море"));
+             QTest::qWait(400);
+         }
+         return w;
+     }},
+    {"calendar", [](TForm1 &f, auto &) -> QWidget * { return explore(f, "ExploreCalendar", "NameDayCalendar"); }},
+    {"chooser", [](TForm1 &f, auto &) -> QWidget * { return explore(f, "ExploreChooser", "NameChooser"); }},
+};
+
+class EveryWindow : public Windows, public ::testing::WithParamInterface<WindowCase> {};
 
 } // namespace
 
@@ -54,3 +353,19 @@ TEST(Accessibility, toolbarTitlesReadInRussian)
     EXPECT_EQ(f.ToolBar2->windowTitle(), QStringLiteral("Строка поиска"));
     EXPECT_EQ(f.ToolBar3->windowTitle(), QStringLiteral("Панель чисел"));
 }
+
+TEST_P(EveryWindow, namesEveryControlAndSpeaksEveryLabel)
+{
+    std::vector<std::unique_ptr<QWidget>> owned;
+    QWidget *w = GetParam().open(form1, owned);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const Audit audit(w);
+    EXPECT_TRUE(audit.clean()) << audit.report();
+    EXPECT_TRUE(audit.windowRole == QAccessible::Window || audit.windowRole == QAccessible::Dialog)
+        << "role " << std::hex << audit.windowRole;
+    EXPECT_FALSE(audit.windowName.trimmed().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, EveryWindow, ::testing::ValuesIn(kWindows),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -1,4 +1,5 @@
 // Test entry: one QApplication on the offscreen platform.
+#include "app/Accessibility.h"
 #include "platform/ChoiceDialogs.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    accessibility::install();
     platform::registerFontSubstitutes();
     // No test may wait on a real dialog: an unexpected one fails the test at once.
     platform::setMessageHandler([](const platform::MessageRequest &r) {
