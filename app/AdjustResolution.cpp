@@ -2,6 +2,7 @@
 #include "app/AdjustResolution.h"
 
 #include <QFont>
+#include <QMenu>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -78,6 +79,10 @@ void ScaleBy(QWidget *window, int percent)
             fonts.append({control, scaledFont(control->font(), percent)});
         }
     }
+    // Menus are windows of their own and take no font from the window.
+    for (QMenu *menu : window->findChildren<QMenu *>()) {
+        fonts.append({menu, scaledFont(menu->font(), percent)});
+    }
     for (const auto &[widget, font] : fonts) {
         widget->setFont(font);
     }
@@ -88,6 +93,22 @@ void ScaleBy(QWidget *window, int percent)
     }
     window->resize(scaled(client.width(), percent), scaled(client.height(), percent));
     window->move(topLeft);
+}
+
+int Scaled(int value, int percent)
+{
+    return scaled(value, percent);
+}
+
+void GrowToText(QWidget *control)
+{
+    const QSize needed = control->sizeHint();
+    if (control->minimumWidth() == control->maximumWidth() && control->maximumWidth() < needed.width()) {
+        control->setFixedWidth(needed.width());
+    }
+    if (control->minimumHeight() == control->maximumHeight() && control->maximumHeight() < needed.height()) {
+        control->setFixedHeight(needed.height());
+    }
 }
 
 void FitIntoArea(QWidget *window, const QRect &area, const QMargins &frame, int contentWidth)

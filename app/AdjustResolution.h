@@ -28,7 +28,15 @@ Fit FitToScreenWidth(QWidget *window, int screenWidth);
 void FitIntoArea(QWidget *window, const QRect &area, const QMargins &frame, int contentWidth);
 
 // Scales the window's client size, every control's fixed size and every font
-// set on a control by percent / 100; the window's top-left corner stays.
+// set on a control by percent / 100; the window's top-left corner stays. The
+// window's menus are scaled with it, as its menu bar is.
 void ScaleBy(QWidget *window, int percent);
+
+// A length of the design scaled by percent / 100, rounded half to even.
+int Scaled(int value, int percent);
+
+// A control of a fixed size grows to what its text needs in the font it
+// actually gets (a small font set may lack the designed faces); it never shrinks.
+void GrowToText(QWidget *control);
 
 } // namespace AdjustResolution

@@ -364,3 +364,13 @@ void TCatalogueView::drawBranches(QPainter *painter, const QRect &rect, const QM
     }
     painter->restore();
 }
+
+int TCatalogueView::fullRowsInView() const
+{
+    // Every row has the same height: one line of the view's font, at whatever scale.
+    int row = sizeHintForRow(0);
+    if (row <= 0) {
+        row = fontMetrics().height();
+    }
+    return std::max(0, viewport()->height() / std::max(1, row));
+}

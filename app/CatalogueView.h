@@ -24,6 +24,8 @@ public:
     QTreeWidgetItem *itemOf(const vornel::CatalogueNode *node) const;
     const vornel::CatalogueNode *nodeOf(const QTreeWidgetItem *item) const;
     QIcon pictureOf(const QTreeWidgetItem *item, bool selected) const;
+    // Whole rows the view shows at its current height, with its real row height.
+    int fullRowsInView() const;
     // Colour of the tree lines and of the expand arrows.
     QColor lineColour() const;
     QColor arrowColour() const;

@@ -36,18 +36,6 @@ void setButton(QAction *button, const QString &caption, const QString &hint)
     button->setToolTip(hint);
 }
 
-// Without captions the buttons keep their width and lose the caption's height.
-void hideToolBarCaptions(QToolBar *bar)
-{
-    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const int height = bar->iconSize().height() + 6;
-    for (QAction *a : bar->actions()) {
-        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a))) {
-            button->setFixedHeight(height);
-        }
-    }
-}
-
 // The text view's formatting rectangle: the text keeps clear of the edges,
 // and the view's background fills the margins.
 void SetViewMargins(QPlainTextEdit *view)
@@ -71,8 +59,12 @@ void TForm1::FormCreate()
 
     // 2-3. Fit to the screen, then the window's own size.
     const AdjustResolution::Fit fit = AdjustResolution::FitToScreenWidth(this, platform::screenWidth());
+    m_scalePercent = fit.percent;
+    // The catalogue's width is kept between 150 and 250 pixels at every scale,
+    // as a stored width is at later starts.
+    setCatalogueWidth(catalogueWidth());
     if (fit.SmallScreen) {
-        hideToolBarCaptions(ToolBar1);
+        setToolBarCaptions(false);
         resize(757, 500);
     } else {
         resize(730, height());
@@ -198,6 +190,17 @@ void TForm1::FormCreate()
     TreeView1->setVisible(N6->isChecked());
     Panel2->setVisible(N6->isChecked());
     ToolBar3->setVisible(N47->isChecked());
+
+    // Fixed sizes grow where a text needs more in the fonts this desktop has.
+    setToolBarCaptions(toolBarCaptions());
+    for (QAction *a : ToolBar3->actions()) {
+        if (auto *button = qobject_cast<QToolButton *>(ToolBar3->widgetForAction(a))) {
+            AdjustResolution::GrowToText(button);
+            if (ToolBar3->maximumHeight() < button->maximumHeight() + 6) {
+                ToolBar3->setFixedHeight(button->maximumHeight() + 6);
+            }
+        }
+    }
 
     // 15. Close the gaps of hidden toolbar items.
     ToolBar1->layout()->invalidate();

@@ -73,6 +73,23 @@ bool framesWindows()
 constexpr int kFramingMs = 3000;
 constexpr int kFramingLookMs = 50;
 
+// A toolbar whose items change asks the window to make room for them.
+class ToolBarGrowth : public QObject {
+public:
+    ToolBarGrowth(QObject *parent, std::function<void()> grow) : QObject(parent), m_grow(std::move(grow)) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ActionChanged || event->type() == QEvent::ActionAdded) {
+            // Once the toolbar has laid out its new items.
+            QTimer::singleShot(0, this, [this] { m_grow(); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_grow;
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : TForm1(vornel::Catalogue(), parent) {}
@@ -92,6 +109,7 @@ TForm1::TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *paren
     installShell();
     FormCreate();
     nameForScreenReaders();
+    ToolBar1->installEventFilter(new ToolBarGrowth(this, [this] { platform::guarded([this] { widenForToolBar(); }); }));
 }
 
 TForm1::~TForm1()
@@ -365,8 +383,9 @@ void TForm1::showEvent(QShowEvent *event)
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
         const QMargins known = knownFrameMargins(this);
         const bool guessed = known.isNull() && framesWindows();
+        // A stored size is the user's; only the first start widens to show every command.
         AdjustResolution::FitIntoArea(this, platform::availableArea(), guessed ? kUsualFrame : known,
-                                      contentWidth(this));
+                                      m_sizeStored ? 0 : contentWidth(this));
         // Centred once more with the real frame when the window manager has put it on.
         if (guessed) {
             m_frameGuessed = true;
@@ -407,7 +426,27 @@ void TForm1::centreWithTheRealFrame()
     }
     m_frameGuessed = false;
     if (real != kUsualFrame && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        AdjustResolution::FitIntoArea(this, platform::availableArea(), real, contentWidth(this));
+        AdjustResolution::FitIntoArea(this, platform::availableArea(), real, m_sizeStored ? 0 : contentWidth(this));
+    }
+}
+
+void TForm1::widenForToolBar()
+{
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        return;
+    }
+    const int needed = contentWidth(this);
+    if (needed <= width()) {
+        return;
+    }
+    const QRect area = platform::availableArea();
+    const QMargins frame = knownFrameMargins(this).isNull() && framesWindows() ? kUsualFrame : knownFrameMargins(this);
+    const int widest = area.width() - frame.left() - frame.right();
+    resize(std::min(needed, widest), height());
+    // Kept on the screen: a window that now reaches past its right edge moves left.
+    const int overRight = frameGeometry().right() - area.right();
+    if (overRight > 0) {
+        move(std::max(area.left(), x() - overRight), y());
     }
 }
 

@@ -249,9 +249,14 @@ public:
     QColor catalogueFontColor() const;
     void setCatalogueFontColor(const QColor &color);
     // Captions under the main toolbar's pictures, and the width of its buttons.
+    // Sizes are the design's at the window's scale, grown where a caption needs more.
     bool toolBarCaptions() const;
     void setToolBarCaptions(bool shown);
-    void setToolBarButtonWidth(int width);
+    void setToolBarButtonWidth(int designWidth);
+    // The scale the window was fitted to the screen with, in per cent.
+    int scalePercent() const { return m_scalePercent; }
+    // The settings file gave the window its size at start.
+    bool sizeStored() const { return m_sizeStored; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -263,6 +268,10 @@ private:
     // window manager's frame is known.
     void centreWithTheRealFrame();
     bool m_frameGuessed = false;
+    // Widens the window, within the screen, when the toolbar needs more room.
+    void widenForToolBar();
+    int m_scalePercent = 100;
+    bool m_sizeStored = false;
 
     template <class W>
     static W *built(W *&window, const std::function<W *()> &make)

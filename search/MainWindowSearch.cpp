@@ -305,9 +305,12 @@ void TForm1::searchName()
     selectNode(found);
     TreeView1Click();
     TreeView1->setFocus();
-    // Leave some rows of context above the found node.
+    // Leave some rows of context above the found node. The rule counts rows
+    // of the design's 30 pixels; rows of a scaled font are taller, so at most
+    // the rows in view less the found one go above it.
     QTreeWidgetItem *top = TreeView1->itemOf(found);
-    for (int i = vornel::rowsAboveFoundNode(TreeView1->height()); i > 0; --i) {
+    const int above = std::min(vornel::rowsAboveFoundNode(TreeView1->height()), TreeView1->fullRowsInView() - 1);
+    for (int i = above; i > 0; --i) {
         QTreeWidgetItem *above = TreeView1->itemAbove(top);
         if (!above) {
             break;

@@ -1,4 +1,5 @@
 // TForm1's settings: the settings step of its creation and the writer at its destruction.
+#include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
 #include "platform/Cp1251.h"
@@ -127,6 +128,7 @@ TForm1::TextViewFontSettings TForm1::SettingsStep()
     const int width = windowExtent(ini.readInteger("Me", "Width", 735), 735, desktop.width());
     const int height = windowExtent(ini.readInteger("Me", "Height", 650), 650, desktop.height());
     resize(width, height);
+    m_sizeStored = true;
     switch (ini.readInteger("Me", "WS", 0)) {
     case 1:
         setWindowState(Qt::WindowMinimized);
@@ -248,23 +250,51 @@ bool TForm1::toolBarCaptions() const
     return ToolBar1->toolButtonStyle() != Qt::ToolButtonIconOnly;
 }
 
+namespace {
+
+constexpr int kCaptionedButtonHeight = 36;
+
+QList<QToolButton *> toolBarButtons(QToolBar *bar)
+{
+    QList<QToolButton *> buttons;
+    for (QAction *a : bar->actions()) {
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a))) {
+            buttons << button;
+        }
+    }
+    return buttons;
+}
+
+} // namespace
+
 void TForm1::setToolBarCaptions(bool shown)
 {
     ToolBar1->setToolButtonStyle(shown ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
-    // Without captions the buttons keep their width and lose the caption's height.
-    const int height = shown ? 36 : ToolBar1->iconSize().height() + 6;
-    for (QAction *a : ToolBar1->actions()) {
-        if (auto *button = qobject_cast<QToolButton *>(ToolBar1->widgetForAction(a))) {
-            button->setFixedHeight(height);
+    // Without captions the buttons keep their width and lose the caption's
+    // height; both heights are the design's at the window's scale.
+    int height = AdjustResolution::Scaled(shown ? kCaptionedButtonHeight : ToolBar1->iconSize().height() + 6,
+                                          m_scalePercent);
+    // Every button as wide and as high as the longest caption needs in the
+    // font it gets, hidden buttons included, so none is cut when shown.
+    int width = 0;
+    const QList<QToolButton *> buttons = toolBarButtons(ToolBar1);
+    if (shown) {
+        for (QToolButton *button : buttons) {
+            height = std::max(height, button->sizeHint().height());
+            width = std::max(width, button->sizeHint().width());
+        }
+    }
+    for (QToolButton *button : buttons) {
+        button->setFixedHeight(height);
+        if (button->maximumWidth() < width) {
+            button->setFixedWidth(width);
         }
     }
 }
 
-void TForm1::setToolBarButtonWidth(int width)
+void TForm1::setToolBarButtonWidth(int designWidth)
 {
-    for (QAction *a : ToolBar1->actions()) {
-        if (auto *button = qobject_cast<QToolButton *>(ToolBar1->widgetForAction(a))) {
-            button->setFixedWidth(width);
-        }
+    for (QToolButton *button : toolBarButtons(ToolBar1)) {
+        button->setFixedWidth(AdjustResolution::Scaled(designWidth, m_scalePercent));
     }
 }

@@ -410,10 +410,19 @@ TEST_F(Session, underAnXServerAt1920TheWindowIsCentredAndALaterStartBringsItBack
     ASSERT_TRUE(waitFor([&] { return !(window = x.window(QStringLiteral("^Vornel"))).isEmpty() && instanceServes(); },
                         kStartMs))
         << qPrintable(errorsOf(first).right(3000));
-    QThread::msleep(1500); // the window manager frames it
-    const QRect client = x.geometry(window);
-    const QMargins frame = x.frameExtents(window);
-    const QRect outer = client.marginsAdded(frame);
+    // The window manager frames it, and the program centres it with that frame.
+    QRect outer;
+    QMargins frame;
+    waitFor(
+        [&] {
+            QThread::msleep(300);
+            frame = x.frameExtents(window);
+            const QRect now = x.geometry(window).marginsAdded(frame);
+            const bool settled = !frame.isNull() && now == outer && now.width() > 0;
+            outer = now;
+            return settled;
+        },
+        10000);
     EXPECT_FALSE(frame.isNull());
     EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(outer)) << outer.x() << ',' << outer.y() << ' ' << outer.width()
                                                          << 'x' << outer.height();

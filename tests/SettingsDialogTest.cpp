@@ -302,7 +302,7 @@ TEST(SettingsDialog, checkListShowsButtonsAndTheSeparatorsOfTheirGroups)
     }
 }
 
-TEST(SettingsDialog, captionsSwitchNarrowsTheButtonsAndLeavesThemSo)
+TEST(SettingsDialog, captionsSwitchNarrowsTheButtonsAndCaptionsWidenThemAgain)
 {
     FixedDesktop desktop;
     ProgramFolder folder;
@@ -310,13 +310,17 @@ TEST(SettingsDialog, captionsSwitchNarrowsTheButtonsAndLeavesThemSo)
     TForm1 &f = *started.form1;
     TForm3 &d = *started.form3;
     QWidget *button = f.ToolBar1->widgetForAction(f.ToolButton7);
-    EXPECT_EQ(button->width(), 67);
+    // The design's 67, or what the longest caption needs in this desktop's font.
+    const int captioned = std::max(67, f.ToolBar1->widgetForAction(f.ToolButton15)->sizeHint().width());
+    EXPECT_GE(button->width(), captioned);
     d.CheckBox4->setChecked(false);
     EXPECT_FALSE(f.toolBarCaptions());
     EXPECT_EQ(button->width(), 47);
+    // Captions back on: the buttons grow again as far as the captions need,
+    // since at 47 pixels "Настройки" would be cut.
     d.CheckBox4->setChecked(true);
     EXPECT_TRUE(f.toolBarCaptions());
-    EXPECT_EQ(button->width(), 47);
+    EXPECT_GE(button->width(), f.ToolBar1->widgetForAction(f.ToolButton15)->sizeHint().width());
 }
 
 TEST(SettingsDialog, hintsSwitchComesBackAt200Pixels)

@@ -154,7 +154,10 @@ TEST_F(MainWindowStart, wideScreenScalesHeightAndContentsButNotWidth)
     EXPECT_EQ(f->width(), 730);
     EXPECT_EQ(f->height(), static_cast<int>(std::nearbyint(designHeight * 1.25)));
     EXPECT_EQ(f->TreeView1->width(), 244);
-    EXPECT_EQ(f->ToolBar1->widgetForAction(f->ToolButton1)->width(), 84);
+    // The design's 67 scaled, or what the longest caption needs in this desktop's font.
+    QWidget *button = f->ToolBar1->widgetForAction(f->ToolButton1);
+    EXPECT_GE(button->width(), 84);
+    EXPECT_GE(button->width(), f->ToolBar1->widgetForAction(f->ToolButton23)->sizeHint().width());
     // The text view's font is set again after the scaling.
     EXPECT_EQ(f->RichEdit1->font().pointSize(), 10);
 }
