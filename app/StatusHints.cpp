@@ -113,6 +113,10 @@ void TForm1::installStatusHints()
     hints->add(TreeView1->viewport(), fixed(QStringLiteral("Выбор имени из списка")));
     hints->add(RichEdit1->viewport(), fixed({}));
     hints->add(StatusBar1, fixed({}));
+    // The panels and the size grip lie on the bar; a move over them is one over the bar.
+    for (QWidget *part : StatusBar1->findChildren<QWidget *>()) {
+        hints->add(part, fixed({}));
+    }
     hints->add(button(ToolBar3, ToolButton10), fixed(QStringLiteral("Нажмите для получения информации")));
     hints->add(button(ToolBar3, ToolButton21), fixed(QStringLiteral("Узнайте число выбранного имени!")));
     hints->add(button(ToolBar3, ToolButton24), fixed(QStringLiteral("Узнать число дня рождения")));

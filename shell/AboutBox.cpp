@@ -103,7 +103,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     Button1 = new QPushButton(QStringLiteral("Лицензионное соглашение"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(5, 159, 152, 25);
-    Button1->setAutoDefault(false);
+    // While it has the focus, Enter presses it; elsewhere Enter presses OK.
+    Button1->setAutoDefault(true);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(169, 159, 71, 25);

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QStringList>
 #include <exception>
 
 namespace {
@@ -35,6 +36,23 @@ private:
     TForm1 *m_form;
 };
 
+// The job's title, which the print dialog also offers as the PDF file's name:
+// the node, not the caption "Vornel 1.5", whose ".5" would pass for an extension.
+QString printTitle(const vornel::CatalogueNode *node)
+{
+    if (!node) {
+        return QStringLiteral("Vornel");
+    }
+    QStringList path;
+    for (const vornel::CatalogueNode *n = node; n; n = n->parent()) {
+        path.prepend(n->displayText());
+    }
+    if (!vornel::Catalogue::HasChildren(node)) {
+        path = QStringList{path.back()};
+    }
+    return QStringLiteral("Vornel - ") + path.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 void TForm1::installShell()
@@ -46,7 +64,7 @@ void TForm1::N29Click()
 {
     try {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(windowTitle());
+        printer.setDocName(printTitle(selectedNode()));
         if (!platform::choosePrinter(this, printer)) {
             return;
         }

@@ -165,6 +165,24 @@ TEST(AboutBox, okClosesTheBox)
     EXPECT_EQ(box.result(), QDialog::Accepted);
 }
 
+TEST(AboutBox, enterPressesTheFocusedButton)
+{
+    TAboutBox box;
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ShellRecorder shell;
+    box.Button1->setFocus();
+    QTest::keyClick(box.Button1, Qt::Key_Return);
+    EXPECT_EQ(shell.targets(), QStringList{QStringLiteral("license.txt")});
+    EXPECT_TRUE(box.isVisible());
+    // With the focus elsewhere Enter is OK's again.
+    box.OKButton->setFocus();
+    QTest::keyClick(box.OKButton, Qt::Key_Return);
+    EXPECT_TRUE(box.isHidden());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+    EXPECT_EQ(shell.targets().size(), 1);
+}
+
 TEST(StatisticsWindow, showsTheFixedValuesInTheirColours)
 {
     TForm4 w;

@@ -28,6 +28,7 @@ public:
     {
         m_previous = platform::setPrintDialogHandler([this](QWidget *, QPrinter &printer) {
             ++asked;
+            docName = printer.docName();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return accept;
@@ -41,6 +42,7 @@ public:
     QString path = dir.filePath(QStringLiteral("out.pdf"));
     bool accept = true;
     int asked = 0;
+    QString docName;
 
 private:
     platform::PrintDialogHandler m_previous;
@@ -216,4 +218,24 @@ TEST_F(Printing, failureWhileWritingIsReportedAsAPrintingError)
     EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(messages.messages()[0].icon, platform::MessageIcon::Error);
     EXPECT_TRUE(QFile::exists(choice.path));
+}
+
+TEST_F(Printing, jobIsNamedAfterTheNodeWithoutAFalseExtension)
+{
+    // The dialog offers "<title>.pdf", taking whatever follows a full stop for an extension.
+    const struct {
+        const vornel::CatalogueNode *node;
+        QString title;
+    } cases[] = {
+        {node(f.catalogue(), QStringLiteral("Женские")), QStringLiteral("Vornel - Женские")},
+        {testing_support::maleGroup(f.catalogue(), QStringLiteral("А")), QStringLiteral("Vornel - Мужские, А")},
+        {node(f.catalogue(), QStringLiteral("Анна")), QStringLiteral("Vornel - Анна")},
+    };
+    choice.accept = false;
+    for (const auto &c : cases) {
+        f.selectNode(c.node);
+        f.N29->trigger();
+        EXPECT_EQ(choice.docName, c.title);
+        EXPECT_FALSE(choice.docName.contains(u'.')) << choice.docName.toStdString();
+    }
 }

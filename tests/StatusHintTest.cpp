@@ -2,10 +2,12 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolTip>
 #include <QToolBar>
@@ -50,6 +52,29 @@ TEST(StatusHints, pointerMovesShowTheControlsHints)
         f.setStatusPanel(2, QStringLiteral("прежний текст"));
         moveOver(c.widget);
         EXPECT_EQ(f.statusPanel(2), c.hint) << c.hint.toStdString();
+    }
+}
+
+TEST(StatusHints, theStatusBarAndEachOfItsPanelsClearTheHint)
+{
+    TForm1 f;
+    showAll(f);
+    const QList<QLabel *> panels = f.StatusBar1->findChildren<QLabel *>();
+    ASSERT_EQ(panels.size(), 4);
+    struct Case {
+        QWidget *widget;
+        QPoint at;
+    };
+    QList<Case> cases;
+    for (QLabel *panel : panels) {
+        cases.append({panel, QPoint(3, 3)});
+    }
+    // The free end of the bar, right of the last panel.
+    cases.append({f.StatusBar1, QPoint(panels.back()->geometry().right() + 4, f.StatusBar1->height() / 2)});
+    for (const Case &c : cases) {
+        f.setStatusPanel(2, QStringLiteral("Назад по списку"));
+        moveOver(c.widget, c.at);
+        EXPECT_EQ(f.statusPanel(2), QString()) << c.widget->metaObject()->className();
     }
 }
 
