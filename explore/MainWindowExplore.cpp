@@ -9,6 +9,7 @@
 #include "explore/NameDayCalendar.h"
 #include "explore/NameDays.h"
 #include "explore/NameSearchWindow.h"
+#include "explore/WindowPlacement.h"
 #include "platform/Cp1251.h"
 #include "platform/DataFiles.h"
 #include "platform/Guard.h"
@@ -34,8 +35,8 @@ QString &indexPathOverride()
     return path;
 }
 
-// Owns the data and the windows; they are top-level windows of their own, so
-// the main window can come to the front over them.
+// Owns the data and the windows. The main window owns them as the window
+// manager sees it: they stay above it without being children of its widgets.
 class ExploreState : public QObject {
 public:
     explicit ExploreState(TForm1 *form) : QObject(form), m_form(form)
@@ -125,8 +126,8 @@ private:
         return window;
     }
 
-    // The first time over the middle of the main window, and never larger
-    // than the screen; afterwards where the user left it.
+    // The first time beside the main window, and never larger than the
+    // screen; afterwards where the user left it.
     void placeOnce(QWidget *window)
     {
         if (window->property("placed").toBool()) {
@@ -138,17 +139,15 @@ private:
             return;
         }
         const QRect free = screen->availableGeometry();
-        constexpr int kFrame = 40; // room for the title bar and borders
-        window->resize(window->size().boundedTo(free.size() - QSize(kFrame, kFrame)));
-        QRect r(QPoint(), window->size() + QSize(0, kFrame / 2));
-        r.moveCenter(m_form->frameGeometry().center());
-        r.moveLeft(std::clamp(r.left(), free.left(), std::max(free.left(), free.right() - r.width())));
-        r.moveTop(std::clamp(r.top(), free.top(), std::max(free.top(), free.bottom() - r.height())));
-        window->move(r.topLeft());
+        const QSize frame(8, 32); // room for the title bar and borders
+        window->resize(window->size().boundedTo(free.size() - frame));
+        window->move(placeBeside(window->size() + frame, m_form->frameGeometry(), free, m_placed++));
     }
 
     void showInFront(QWidget *window)
     {
+        // Again at every opening: the main window's native window may be new.
+        ownBy(window, m_form);
         placeOnce(window);
         window->show();
         window->raise();
@@ -161,6 +160,7 @@ private:
     NameSearchWindow *m_search = nullptr;
     NameDayCalendar *m_calendar = nullptr;
     NameChooserWindow *m_chooser = nullptr;
+    int m_placed = 0;
 };
 
 ExploreState *stateOf(TForm1 *form)

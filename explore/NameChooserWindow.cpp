@@ -1,6 +1,7 @@
 // The name-choice window.
 #include "explore/NameChooserWindow.h"
 #include "app/Accessibility.h"
+#include "explore/WindowPlacement.h"
 
 #include "explore/DateField.h"
 #include "explore/ResultKeys.h"
@@ -25,7 +26,7 @@ NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate>
     setObjectName(QStringLiteral("NameChooser"));
     setWindowTitle(QStringLiteral("Подбор имени"));
     setAccessibleName(windowTitle());
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close); // closing only hides
+    closeOnEscape(this);
 
     m_birth = new DateField(today);
     m_birth->setObjectName(QStringLiteral("BirthDate"));

@@ -1,6 +1,7 @@
 // The name-day calendar window.
 #include "explore/NameDayCalendar.h"
 #include "app/Accessibility.h"
+#include "explore/WindowPlacement.h"
 
 #include "explore/ChurchCalendar.h"
 #include "explore/DateField.h"
@@ -35,7 +36,7 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
     setObjectName(QStringLiteral("NameDayCalendar"));
     setWindowTitle(QStringLiteral("Календарь именин"));
     setAccessibleName(windowTitle());
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close); // closing only hides
+    closeOnEscape(this);
 
     m_calendar = new QCalendarWidget;
     m_calendar->setObjectName(QStringLiteral("Calendar"));

@@ -1,6 +1,7 @@
 // The search window over all name documents.
 #include "explore/NameSearchWindow.h"
 #include "app/Accessibility.h"
+#include "explore/WindowPlacement.h"
 
 #include "explore/ResultKeys.h"
 #include "platform/Guard.h"
@@ -126,7 +127,7 @@ NameSearchWindow::NameSearchWindow(const FullTextIndex &index, SelectName select
     setObjectName(QStringLiteral("NameSearchWindow"));
     setWindowTitle(QStringLiteral("Поиск по всем именам"));
     setAccessibleName(windowTitle());
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close); // closing only hides
+    closeOnEscape(this);
 
     m_query = new QLineEdit;
     m_query->setObjectName(QStringLiteral("Query"));
