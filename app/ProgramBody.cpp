@@ -22,8 +22,15 @@
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ProgramBody {
 namespace {
@@ -139,6 +146,86 @@ void ServeLaterStarts(previnst::SingleInstance &instance, QWidget *mainWindow)
                          });
                      });
     instance.listen();
+}
+
+namespace {
+
+// The signals reach the event loop through a pipe: a handler may only write.
+int g_signalPipe[2] = {-1, -1};
+std::atomic<int> g_endRequests{0};
+
+void onEndSignal(int signal)
+{
+    if (g_endRequests.fetch_add(1) > 0) {
+        // Asked again while closing: end now, as without a handler.
+        ::signal(signal, SIG_DFL);
+        ::raise(signal);
+        return;
+    }
+    const char byte = char(signal);
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+QPointer<TForm1> g_mainWindow;
+QtMessageHandler g_previousHandler = nullptr;
+
+// Qt ends the program with exit(1) right after this warning when the display
+// connection breaks; the windows are still there to be read.
+void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static bool saved = false;
+    if (type == QtWarningMsg && !saved && g_mainWindow &&
+        (message.startsWith(QLatin1String("The X11 connection broke")) ||
+         message.startsWith(QLatin1String("The Wayland connection broke")))) {
+        saved = true;
+        try {
+            g_mainWindow->FormDestroy(); // no error box: there is no display to show it on
+        } catch (...) {
+        }
+    }
+    if (g_previousHandler) {
+        g_previousHandler(type, context, message);
+    } else {
+        qt_message_output(type, context, message);
+    }
+}
+
+} // namespace
+
+void EndWithTheSession(TForm1 &form1)
+{
+    g_mainWindow = &form1;
+    g_previousHandler = qInstallMessageHandler(onQtMessage);
+
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &form1,
+                     [window = QPointer<TForm1>(&form1)](QSessionManager &) {
+                         platform::guarded([&] {
+                             if (window) {
+                                 window->FormDestroy();
+                             }
+                         });
+                     });
+
+    if (g_signalPipe[0] < 0 && ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return;
+    }
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &form1);
+    QObject::connect(notifier, &QSocketNotifier::activated, &form1, [&form1] {
+        char bytes[16];
+        while (::read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        // As the user's close: every loop ends, modal dialogs' too, and the
+        // main window writes its settings as it goes.
+        form1.close();
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace ProgramBody

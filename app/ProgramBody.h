@@ -35,4 +35,11 @@ void BringToFront(QWidget *window, const QString &activationToken = {});
 // The first instance answers later starts by bringing its main window to the front.
 void ServeLaterStarts(previnst::SingleInstance &instance, QWidget *mainWindow);
 
+// The end of the session: SIGTERM and SIGHUP close the program as the user
+// would (through the event loop, so the main window writes its settings);
+// a second one ends it at once. When the session manager asks the program
+// to save, the main window writes its settings as at a close. When the
+// display goes away, the settings are written before Qt ends the program.
+void EndWithTheSession(TForm1 &form1);
+
 } // namespace ProgramBody

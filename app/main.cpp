@@ -65,6 +65,7 @@ int main(int argc, char *argv[])
         ProgramBody::CreateSecondaryWindows(form1, settingsFile, QCoreApplication::applicationDirPath());
 
         ProgramBody::ServeLaterStarts(instance, &form1);
+        ProgramBody::EndWithTheSession(form1);
         form1.show();
         code = QApplication::exec();
     } // the main window writes the settings file as it goes

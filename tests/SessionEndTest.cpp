@@ -1,0 +1,160 @@
+// The end of a session with the real program running: SIGTERM and SIGHUP
+// close it as the user would, and a display that goes away takes nothing of
+// the session with it.
+#include "platform/Profile.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kStartMs = 60000; // a sanitized build starts slowly on a busy machine
+
+template <class Condition>
+bool waitFor(Condition condition, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// A copy of the staged program with runtime and configuration folders of its
+// own; its settings file lives beside it.
+class SessionEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        const QDir root(m_folder.path());
+        ASSERT_TRUE(root.mkdir(QStringLiteral("run")) && root.mkdir(QStringLiteral("config")) &&
+                    root.mkdir(QStringLiteral("program")));
+        ::chmod(QFile::encodeName(runtime()).constData(), 0700);
+        const QDir stage(QStringLiteral(VORNEL_STAGE_DIR));
+        for (const QString &name : stage.entryList(QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(stage.filePath(name), programFolder() + u'/' + name)) << qPrintable(name);
+        }
+        QFile::setPermissions(program(), QFile::permissions(program()) | QFile::ExeOwner);
+    }
+    void TearDown() override
+    {
+        for (QProcess *p : {&m_program, &m_display}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+    }
+
+    QString runtime() const { return m_folder.filePath(QStringLiteral("run")); }
+    QString programFolder() const { return m_folder.filePath(QStringLiteral("program")); }
+    QString program() const { return programFolder() + QStringLiteral("/vornel"); }
+    QString settingsFile() const { return programFolder() + QStringLiteral("/vornel.ini"); }
+
+    // Starts the program and waits until it serves later starts: its windows are built.
+    bool startProgram(const QString &platform, const QString &display = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!display.isEmpty()) {
+            env.insert(QStringLiteral("DISPLAY"), display);
+        }
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        m_program.setProcessEnvironment(env);
+        m_program.setWorkingDirectory(programFolder());
+        m_program.setStandardOutputFile(QProcess::nullDevice());
+        m_program.setStandardErrorFile(m_folder.filePath(QStringLiteral("errors.log")));
+        m_program.start(program(), {});
+        return m_program.waitForStarted(5000) &&
+               waitFor([this] { return QFile::exists(runtime() + QStringLiteral("/Vnl.socket")) ||
+                                       m_program.state() == QProcess::NotRunning; },
+                       kStartMs) &&
+               m_program.state() == QProcess::Running;
+    }
+
+    QString errors() const
+    {
+        QFile file(m_folder.filePath(QStringLiteral("errors.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+    // What a close writes: every key of the main window, the selected node's name among them.
+    void expectTheSessionSaved() const
+    {
+        const platform::Profile written(settingsFile());
+        ASSERT_TRUE(written.exists()) << errors().toStdString();
+        EXPECT_EQ(written.readText("Vornel", "Name", "none"), QByteArray("\xc6\xe5\xed\xf1\xea\xe8\xe5")); // Женские
+        EXPECT_GT(written.readInteger("Me", "Width", 0), 0);
+        EXPECT_EQ(written.readInteger("Tool", "Btn25", -1), 1);
+    }
+
+    QTemporaryDir m_folder;
+    QProcess m_program;
+    QProcess m_display;
+};
+
+} // namespace
+
+// SIGTERM and SIGHUP: the program closes through its event loop, ends
+// normally and has written its settings as at a close.
+TEST_F(SessionEnd, aTerminatingSignalClosesTheProgramAsTheUserWould)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        QFile::remove(settingsFile());
+        ASSERT_TRUE(startProgram(QStringLiteral("offscreen"))) << errors().toStdString();
+        ASSERT_FALSE(QFile::exists(settingsFile()));
+        ::kill(pid_t(m_program.processId()), signal);
+        ASSERT_TRUE(m_program.waitForFinished(kStartMs)) << "the program did not end";
+        EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit) << "killed by the signal";
+        EXPECT_EQ(m_program.exitCode(), 0) << errors().toStdString();
+        expectTheSessionSaved();
+        EXPECT_FALSE(QFile::exists(runtime() + QStringLiteral("/Vnl.socket"))) << "the instance did not end as usual";
+    }
+}
+
+// The X server goes away under the running program: Qt ends it, but the
+// settings of the session are written first.
+TEST_F(SessionEnd, aDisplayThatGoesAwayTakesNothingWithIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    m_display.setProcessChannelMode(QProcess::SeparateChannels);
+    m_display.setStandardErrorFile(QProcess::nullDevice());
+    m_display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                             QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ASSERT_TRUE(m_display.waitForStarted(5000));
+    QByteArray number;
+    ASSERT_TRUE(waitFor([&] {
+        m_display.waitForReadyRead(100);
+        number += m_display.readAllStandardOutput();
+        return number.contains('\n');
+    }, kStartMs));
+    const QString display = u':' + QString::fromLatin1(number.trimmed());
+    ASSERT_TRUE(startProgram(QStringLiteral("xcb"), display)) << errors().toStdString();
+    ASSERT_FALSE(QFile::exists(settingsFile()));
+    m_display.kill();
+    ASSERT_TRUE(m_program.waitForFinished(kStartMs)) << "the program did not end";
+    EXPECT_TRUE(errors().contains(QStringLiteral("connection broke"))) << errors().toStdString();
+    expectTheSessionSaved();
+}
