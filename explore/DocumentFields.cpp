@@ -1,6 +1,8 @@
 // Reading a name document into its parts.
 #include "explore/DocumentFields.h"
 
+#include "explore/Origins.h"
+
 #include <QRegularExpression>
 #include <array>
 
@@ -17,24 +19,6 @@ constexpr std::array<int, 12> kMonthLength = {31, 29, 31, 30, 31, 30, 31, 31, 30
 
 const QString kNameDaysHeading = QStringLiteral("ИМЕНИНЫ:");
 const QString kPatronymicsHeading = QStringLiteral("ОТЧЕСТВА:");
-
-// Abbreviations such as "греч." or "др.-евр." in the parentheses that end line 3.
-QStringList originsOf(const QString &meaning)
-{
-    static const QRegularExpression lastParens(QStringLiteral("\\(([^()]*)\\)\\s*$"));
-    const QRegularExpressionMatch m = lastParens.match(meaning);
-    if (!m.hasMatch()) {
-        return {};
-    }
-    QStringList origins;
-    for (const QString &part : m.captured(1).split(u',')) {
-        const QString t = part.trimmed();
-        if (!t.isEmpty() && t.endsWith(u'.') && t.size() <= 12 && !t.contains(u' ')) {
-            origins << t;
-        }
-    }
-    return origins;
-}
 
 // Sentences that speak of the name's forms ("Ласковых форм у Анны...: Аня, Нюра").
 QStringList formSentences(const QString &paragraph)
@@ -120,7 +104,6 @@ DocumentFields parseDocument(const QString &text)
     }
     f.female = lines.value(1).trimmed() == QStringLiteral("Женское");
     f.meaning = lines.value(2).trimmed();
-    f.origins = originsOf(f.meaning);
 
     QString paragraph;
     auto endParagraph = [&] {
@@ -181,6 +164,7 @@ DocumentFields parseDocument(const QString &text)
         paragraph += paragraph.isEmpty() ? line : u' ' + line;
     }
     endParagraph();
+    f.origins = originsOfDocument(f.meaning, f.paragraphs);
     return f;
 }
 

@@ -19,7 +19,7 @@ struct DocumentFields {
     QString name;           // line 1
     bool female = false;    // line 2 "Женское"
     QString meaning;        // line 3 as written
-    QStringList origins;    // abbreviations from line 3's parentheses, e.g. "греч."
+    QStringList origins;    // abbreviations such as "греч.": from line 3, else the document's words
     QStringList paragraphs; // everything after line 3 except the name days
     QStringList forms;      // sentences that list the everyday forms of the name
     QList<DayOfYear> nameDays;

@@ -10,7 +10,9 @@
 #include "platform/Cp1251.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <xapian.h>
 #include <algorithm>
@@ -32,6 +34,14 @@ constexpr int kRootLength = 5;
 constexpr Xapian::valueno kNameSlot = 0;
 constexpr Xapian::valueno kGenderSlot = 1;
 constexpr Xapian::valueno kMeaningSlot = 2;
+constexpr Xapian::valueno kRelatedSlot = 3;
+// The meaning line on its own, and the roots of its words: a name whose
+// meaning is the query comes before one whose story uses the word.
+const std::string kMeaningField = "M";
+const std::string kMeaningRoot = "R";
+constexpr double kMeaningScale = 4.0;
+constexpr double kMeaningRootScale = 2.5;
+constexpr int kMostRelated = 8;
 const QChar kDataSeparator = QChar(0x1f); // between the origins in the metadata
 const std::string kOriginsKey = "origins";
 
@@ -46,6 +56,102 @@ QString fold(QString s)
     s.replace(u'ё', u'е');
     s.replace(u'Ё', u'Е');
     return s;
+}
+
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+    QStringList out;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        out << it.next().captured();
+    }
+    return out;
+}
+
+// The root of a word for the meaning match: its stem, with the alternation
+// д/жд of the verbs undone (побеждать, победа), cut to kRootLength letters.
+QString rootOf(const Xapian::Stem &stem, const QString &word)
+{
+    QString s = QString::fromStdString(stem(utf8(fold(word).toLower())));
+    s.replace(QStringLiteral("жд"), QStringLiteral("д"));
+    s = s.left(kRootLength);
+    // A vowel closing the cut belongs to the ending: цветок, цветущая -> цвет.
+    while (s.size() > 3 && QStringView(u"аеиоуыэюя").contains(s.back())) {
+        s.chop(1);
+    }
+    return s;
+}
+
+// The words of a meaning line: the quoted meaning where there is one.
+QStringList meaningWords(const QString &meaning)
+{
+    if (meaning.startsWith(u'"')) {
+        const qsizetype end = meaning.indexOf(u'"', 1);
+        if (end > 0) {
+            return wordsOf(meaning.mid(1, end - 1));
+        }
+    }
+    return wordsOf(meaning);
+}
+
+// A name's pair of the other gender by its ending: Александр, Александра;
+// Евгений, Евгения.
+QStringList genderPairs(const QString &name)
+{
+    QStringList out{name + u'а'};
+    if (name.endsWith(u'а') || name.endsWith(u'я')) {
+        out << name.chopped(1);
+    }
+    if (name.endsWith(QStringLiteral("ий"))) {
+        out << name.chopped(1) + u'я';
+    }
+    if (name.endsWith(QStringLiteral("ия"))) {
+        out << name.chopped(1) + u'й';
+    }
+    return out;
+}
+
+// The names of the catalogue each document's line 3, forms and opening name,
+// with the pairs of the other gender, both ways.
+QList<QStringList> relatedNames(const QList<DocumentFields> &documents)
+{
+    QHash<QString, int> index;
+    for (int i = 0; i < documents.size(); ++i) {
+        index.insert(documents[i].name, i);
+    }
+    QList<QStringList> related(documents.size());
+    auto link = [&](int a, int b) {
+        if (a == b) {
+            return;
+        }
+        if (!related[a].contains(documents[b].name)) {
+            related[a] << documents[b].name;
+        }
+        if (!related[b].contains(documents[a].name)) {
+            related[b] << documents[a].name;
+        }
+    };
+    for (int i = 0; i < documents.size(); ++i) {
+        const DocumentFields &f = documents[i];
+        for (const QString &p : genderPairs(f.name)) {
+            if (const auto it = index.constFind(p); it != index.constEnd()) {
+                link(i, *it);
+            }
+        }
+        static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?…])\\s+"));
+        const QString opening = f.paragraphs.value(0).split(sentenceEnd, Qt::SkipEmptyParts).value(0);
+        for (const QString &w : wordsOf(f.meaning + u' ' + f.forms.join(u' ') + u' ' + opening)) {
+            if (w.front().isUpper()) {
+                if (const auto it = index.constFind(w); it != index.constEnd()) {
+                    link(i, *it);
+                }
+            }
+        }
+    }
+    for (QStringList &r : related) {
+        r = r.mid(0, kMostRelated);
+    }
+    return related;
 }
 
 Xapian::Query filterQuery(const SearchRequest &r)
@@ -69,21 +175,29 @@ Xapian::Query filterQuery(const SearchRequest &r)
 } // namespace
 
 struct FullTextIndex::Data {
+    std::unique_ptr<QTemporaryDir> folder; // of an index built in memory: spelling needs a disk database
     Xapian::Database db;
     Xapian::Stem stem{"russian"};
     QStringList origins;
 
     Xapian::Query parse(const QString &text) const;
     Xapian::Query roots(const QString &text) const;
+    Xapian::Query meaningRoots(const QString &text) const;
+    SearchResults run(const SearchRequest &request, int maxResults) const;
 };
 
 void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &documents)
 {
     Xapian::TermGenerator tg;
-    tg.set_stemmer(Xapian::Stem("russian"));
+    const Xapian::Stem stem("russian");
+    tg.set_stemmer(stem);
+    tg.set_database(db);
+    tg.set_flags(Xapian::TermGenerator::FLAG_SPELLING); // the words a misspelt query is corrected to
     std::map<QString, int> originCount;
     const NameDayTable nameDays;
-    for (const DocumentFields &f : documents) {
+    const QList<QStringList> related = relatedNames(documents);
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        const DocumentFields &f = documents[i];
         Xapian::Document doc;
         tg.set_document(doc);
         auto add = [&tg](const QString &text, int weight = 1, const std::string &prefix = {}) {
@@ -97,6 +211,10 @@ void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &docum
         }
         add(f.name, kNameWeight, kNameField);
         add(f.meaning, 1, kNameField);
+        add(f.meaning, 1, kMeaningField);
+        for (const QString &w : wordsOf(f.meaning)) {
+            doc.add_term(kMeaningRoot + utf8(rootOf(stem, w)));
+        }
         for (const QString &s : f.forms) {
             add(s, 1, kNameField);
         }
@@ -109,7 +227,8 @@ void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &docum
             add(forms, 1, kNameField);
         }
         doc.add_boolean_term(f.female ? "XGf" : "XGm");
-        for (const QString &o : f.origins) {
+        const QStringList origins = f.origins.isEmpty() ? QStringList{kUnknownOrigin} : f.origins;
+        for (const QString &o : origins) {
             doc.add_boolean_term("XL" + utf8(o));
             ++originCount[o];
         }
@@ -119,6 +238,7 @@ void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &docum
         doc.add_value(kNameSlot, utf8(f.name));
         doc.add_value(kGenderSlot, f.female ? "f" : "m");
         doc.add_value(kMeaningSlot, utf8(f.meaning));
+        doc.add_value(kRelatedSlot, utf8(related[i].join(u',')));
         doc.set_data(utf8(f.paragraphs.join(u'\n'))); // read only for snippets
         db.add_document(doc);
     }
@@ -126,15 +246,23 @@ void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &docum
     std::stable_sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
     QStringList origins;
     for (const auto &o : byCount) {
-        origins << o.first;
+        if (o.first != kUnknownOrigin) {
+            origins << o.first;
+        }
+    }
+    if (originCount.count(kUnknownOrigin)) {
+        origins << kUnknownOrigin; // last in the filter's list
     }
     db.set_metadata(kOriginsKey, utf8(origins.join(kDataSeparator)));
 }
 
 FullTextIndex::FullTextIndex(const QList<DocumentFields> &documents) : d(std::make_unique<Data>())
 {
-    Xapian::WritableDatabase db(std::string(), Xapian::DB_BACKEND_INMEMORY);
+    d->folder = std::make_unique<QTemporaryDir>();
+    Xapian::WritableDatabase db(QFile::encodeName(d->folder->filePath(QStringLiteral("db"))).toStdString(),
+                                Xapian::DB_CREATE_OR_OVERWRITE | Xapian::DB_BACKEND_GLASS);
     writeIndex(db, documents);
+    db.commit();
     d->db = db;
     readOrigins();
 }
@@ -213,11 +341,32 @@ Xapian::Query FullTextIndex::Data::parse(const QString &text) const
     };
     const Xapian::Query all = parseIn({});
     const Xapian::Query names = parseIn(kNameField);
+    const Xapian::Query meaning = parseIn(kMeaningField);
     if (all.empty() || names.empty()) {
         return all;
     }
-    return Xapian::Query(Xapian::Query::OP_AND_MAYBE, all,
-                         Xapian::Query(Xapian::Query::OP_SCALE_WEIGHT, names, kNameFieldScale));
+    const Xapian::Query boost(Xapian::Query::OP_OR,
+                              Xapian::Query(Xapian::Query::OP_SCALE_WEIGHT, names, kNameFieldScale),
+                              Xapian::Query(Xapian::Query::OP_SCALE_WEIGHT, meaning, kMeaningScale));
+    return Xapian::Query(Xapian::Query::OP_AND_MAYBE, all, boost);
+}
+
+// Every word's root in the meaning line: "победа" finds the meaning
+// "победитель". Plain queries only, as for roots().
+Xapian::Query FullTextIndex::Data::meaningRoots(const QString &text) const
+{
+    if (text.contains(u'"') || text.contains(u'+') || text.contains(u'-')) {
+        return {};
+    }
+    std::vector<Xapian::Query> words;
+    for (const QString &w : wordsOf(text)) {
+        words.emplace_back(kMeaningRoot + utf8(rootOf(stem, w)));
+    }
+    if (words.empty()) {
+        return {};
+    }
+    return Xapian::Query(Xapian::Query::OP_SCALE_WEIGHT,
+                         Xapian::Query(Xapian::Query::OP_AND, words.begin(), words.end()), kMeaningRootScale);
 }
 
 // Each word, or a word sharing its first letters: "победоносный" also finds
@@ -247,6 +396,7 @@ Xapian::Query FullTextIndex::Data::roots(const QString &text) const
 
 struct SearchResults::State {
     Xapian::MSet mset;
+    std::vector<Xapian::doccount> order; // the row's place in mset
     Xapian::Stem stem;
     bool words = false;
     mutable QHash<int, QString> snippets;
@@ -254,7 +404,7 @@ struct SearchResults::State {
 
 QString SearchResults::snippet(int row) const
 {
-    if (!m_state || !m_state->words || row < 0 || row >= int(m_state->mset.size())) {
+    if (!m_state || !m_state->words || row < 0 || row >= int(m_state->order.size())) {
         return {};
     }
     const auto cached = m_state->snippets.constFind(row);
@@ -262,7 +412,7 @@ QString SearchResults::snippet(int row) const
         return *cached;
     }
     const Xapian::MSet &mset = m_state->mset;
-    const std::string body = mset[Xapian::doccount(row)].get_document().get_data();
+    const std::string body = mset[m_state->order[size_t(row)]].get_document().get_data();
     const QString made = QString::fromStdString(
         mset.snippet(body, 240, m_state->stem,
                      Xapian::MSet::SNIPPET_EXHAUSTIVE, "<b>", "</b>", "…"));
@@ -270,7 +420,7 @@ QString SearchResults::snippet(int row) const
     return made;
 }
 
-SearchResults FullTextIndex::search(const SearchRequest &request, int maxResults) const
+SearchResults FullTextIndex::Data::run(const SearchRequest &request, int maxResults) const
 {
     const Xapian::Query filter = filterQuery(request);
     const bool words = !request.text.trimmed().isEmpty();
@@ -281,11 +431,15 @@ SearchResults FullTextIndex::search(const SearchRequest &request, int maxResults
         }
         query = Xapian::Query::MatchAll;
     } else {
-        query = d->parse(request.text);
-        const Xapian::Query loose = d->roots(request.text);
+        query = parse(request.text);
+        const Xapian::Query loose = roots(request.text);
         if (!loose.empty()) {
             query = Xapian::Query(Xapian::Query::OP_OR, query,
                                   Xapian::Query(Xapian::Query::OP_SCALE_WEIGHT, loose, kRootWeight));
+        }
+        const Xapian::Query meaning = meaningRoots(request.text);
+        if (!meaning.empty()) {
+            query = Xapian::Query(Xapian::Query::OP_OR, query, meaning);
         }
         if (query.empty()) {
             return {};
@@ -294,7 +448,7 @@ SearchResults FullTextIndex::search(const SearchRequest &request, int maxResults
     if (!filter.empty()) {
         query = Xapian::Query(Xapian::Query::OP_FILTER, query, filter);
     }
-    Xapian::Enquire enquire(d->db);
+    Xapian::Enquire enquire(db);
     enquire.set_query(query);
     enquire.set_weighting_scheme(Xapian::BM25Weight());
     if (words) {
@@ -304,48 +458,122 @@ SearchResults FullTextIndex::search(const SearchRequest &request, int maxResults
     }
     SearchResults results;
     results.m_state = std::make_shared<SearchResults::State>();
-    results.m_state->mset = enquire.get_mset(0, Xapian::doccount(std::max(maxResults, 0)));
-    results.m_state->stem = d->stem;
+    results.m_state->mset = enquire.get_mset(0, db.get_doccount());
+    results.m_state->stem = stem;
     results.m_state->words = words;
     const Xapian::MSet &mset = results.m_state->mset;
-    results.hits.reserve(int(mset.size()));
+    // A name whose meaning is the query comes first: the share of its
+    // meaning's words the query names, times twice the best weight, is added.
+    QSet<QString> roots;
+    for (const QString &w : wordsOf(request.text)) {
+        roots.insert(rootOf(stem, w));
+    }
+    struct Ranked {
+        Xapian::doccount place;
+        double weight;
+        SearchHit hit;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(mset.size());
+    const double best = mset.empty() ? 0.0 : mset.begin().get_weight();
     for (auto it = mset.begin(); it != mset.end(); ++it) {
         const Xapian::Document doc = it.get_document();
-        results.hits.append({QString::fromStdString(doc.get_value(kNameSlot)), doc.get_value(kGenderSlot) == "f",
-                             QString::fromStdString(doc.get_value(kMeaningSlot))});
+        SearchHit hit{QString::fromStdString(doc.get_value(kNameSlot)), doc.get_value(kGenderSlot) == "f",
+                      QString::fromStdString(doc.get_value(kMeaningSlot)),
+                      QString::fromStdString(doc.get_value(kRelatedSlot)).split(u',', Qt::SkipEmptyParts)};
+        double weight = it.get_weight();
+        if (words) {
+            const QStringList meaning = meaningWords(hit.meaning);
+            const auto named = std::count_if(meaning.begin(), meaning.end(),
+                                             [&](const QString &w) { return roots.contains(rootOf(stem, w)); });
+            if (!meaning.isEmpty()) {
+                weight += 2 * best * double(named) / double(meaning.size());
+            }
+        }
+        ranked.push_back({it.get_rank(), weight, hit});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) { return a.weight > b.weight; });
+    if (maxResults >= 0 && ranked.size() > size_t(maxResults)) {
+        ranked.resize(size_t(maxResults));
+    }
+    results.hits.reserve(qsizetype(ranked.size()));
+    for (Ranked &r : ranked) {
+        results.m_state->order.push_back(r.place);
+        results.hits.append(std::move(r.hit));
     }
     return results;
 }
 
-QString originTitle(const QString &abbreviation)
+SearchResults FullTextIndex::search(const SearchRequest &request, int maxResults) const
 {
-    static const QHash<QString, QString> titles = {
-        {QStringLiteral("греч."), QStringLiteral("греческое")},
-        {QStringLiteral("лат."), QStringLiteral("латинское")},
-        {QStringLiteral("др.-евр."), QStringLiteral("древнееврейское")},
-        {QStringLiteral("евр."), QStringLiteral("еврейское")},
-        {QStringLiteral("др.-герм."), QStringLiteral("древнегерманское")},
-        {QStringLiteral("араб."), QStringLiteral("арабское")},
-        {QStringLiteral("слав."), QStringLiteral("славянское")},
-        {QStringLiteral("ст.-слав."), QStringLiteral("старославянское")},
-        {QStringLiteral("др.-рус."), QStringLiteral("древнерусское")},
-        {QStringLiteral("перс."), QStringLiteral("персидское")},
-        {QStringLiteral("тюрк."), QStringLiteral("тюркское")},
-        {QStringLiteral("сканд."), QStringLiteral("скандинавское")},
-        {QStringLiteral("англ."), QStringLiteral("английское")},
-        {QStringLiteral("тат."), QStringLiteral("татарское")},
-        {QStringLiteral("латыш."), QStringLiteral("латышское")},
-        {QStringLiteral("литов."), QStringLiteral("литовское")},
-        {QStringLiteral("кельт."), QStringLiteral("кельтское")},
-        {QStringLiteral("итал."), QStringLiteral("итальянское")},
-        {QStringLiteral("исп."), QStringLiteral("испанское")},
-        {QStringLiteral("франц."), QStringLiteral("французское")},
-        {QStringLiteral("польск."), QStringLiteral("польское")},
-        {QStringLiteral("казах."), QStringLiteral("казахское")},
-        {QStringLiteral("груз."), QStringLiteral("грузинское")},
-        {QStringLiteral("арм."), QStringLiteral("армянское")},
-    };
-    return titles.value(abbreviation, abbreviation);
+    SearchResults results = d->run(request, maxResults);
+    if (!results.hits.isEmpty() || request.text.trimmed().isEmpty()) {
+        return results;
+    }
+    const QString corrected = correction(request.text);
+    if (corrected.isEmpty()) {
+        return results;
+    }
+    SearchRequest again = request;
+    again.text = corrected;
+    SearchResults second = d->run(again, maxResults);
+    if (second.hits.isEmpty()) {
+        return results;
+    }
+    second.correction = corrected;
+    return second;
+}
+
+QString FullTextIndex::correction(const QString &text) const
+{
+    Xapian::QueryParser qp;
+    qp.set_database(d->db);
+    qp.set_stemmer(d->stem);
+    qp.set_default_op(Xapian::Query::OP_AND);
+    try {
+        qp.parse_query(utf8(fold(text).toLower()), Xapian::QueryParser::FLAG_PHRASE |
+                                                    Xapian::QueryParser::FLAG_LOVEHATE |
+                                                    Xapian::QueryParser::FLAG_SPELLING_CORRECTION);
+    } catch (const Xapian::Error &) {
+        return {};
+    }
+    QString corrected = QString::fromStdString(qp.get_corrected_query_string());
+    if (corrected.isEmpty() || corrected == fold(text).toLower()) {
+        return {};
+    }
+    // Keep the capitals of the typed words: "Алесандр" -> "Александр".
+    const QStringList typed = wordsOf(text);
+    QStringList out = corrected.split(u' ');
+    for (qsizetype i = 0; i < out.size() && i < typed.size(); ++i) {
+        if (!out[i].isEmpty() && typed[i].front().isUpper()) {
+            out[i][0] = out[i][0].toUpper();
+        }
+    }
+    return out.join(u' ');
+}
+
+QList<std::pair<int, int>> FullTextIndex::matchesIn(const QString &text, const QString &query) const
+{
+    QSet<QString> stems;
+    QSet<QString> roots;
+    for (const QString &w : wordsOf(query)) {
+        stems.insert(QString::fromStdString(d->stem(utf8(fold(w).toLower()))));
+        const QString r = rootOf(d->stem, w);
+        if (r.size() >= kRootLength) {
+            roots.insert(r);
+        }
+    }
+    QList<std::pair<int, int>> found;
+    static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString w = m.captured();
+        if (stems.contains(QString::fromStdString(d->stem(utf8(fold(w).toLower())))) ||
+            roots.contains(rootOf(d->stem, w))) {
+            found.append({int(m.capturedStart()), int(m.capturedLength())});
+        }
+    }
+    return found;
 }
 
 } // namespace vornel::explore

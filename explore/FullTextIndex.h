@@ -3,6 +3,7 @@
 #pragma once
 
 #include "explore/DocumentFields.h"
+#include "explore/Origins.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,7 @@ struct SearchHit {
     QString name;
     bool female = false;
     QString meaning;
+    QStringList related; // forms and pairs of the name in the catalogue, one step away
 };
 
 // The hits of one search, best first. Snippets are made when asked for, so a
@@ -38,6 +40,9 @@ struct SearchHit {
 class SearchResults {
 public:
     QList<SearchHit> hits;
+    // When the query as typed found nothing: the corrected query these hits
+    // are for ("Александр" for "Алесандр"); empty otherwise.
+    QString correction;
     // HTML: a part of the document, escaped, with the matched words in <b></b>;
     // empty for a search without words.
     QString snippet(int row) const;
@@ -65,8 +70,16 @@ public:
     int size() const;
     // Best first. An empty text with a filter lists every name the filter lets
     // through in document order; an empty text without one finds nothing. A
-    // query the parser cannot read is searched as plain words.
-    SearchResults search(const SearchRequest &request, int maxResults = 200) const;
+    // query the parser cannot read is searched as plain words. Every match
+    // unless maxResults is given; a query that finds nothing is spelt again
+    // from the documents' own words, and the results of that are given.
+    SearchResults search(const SearchRequest &request, int maxResults = -1) const;
+    // The query with its misspelt words corrected from the documents' words;
+    // empty when nothing needs correcting.
+    QString correction(const QString &text) const;
+    // Where the words of a query stand in a text: start and length of each
+    // word whose stem or root matches, in text order.
+    QList<std::pair<int, int>> matchesIn(const QString &text, const QString &query) const;
     // Origin abbreviations in use, the most frequent first.
     QStringList origins() const;
 
@@ -81,9 +94,5 @@ private:
 // Adds the documents to a Xapian database: the build writes the staged index
 // file with it, and FullTextIndex builds its in-memory index with it.
 void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &documents);
-
-// A reader's name for an origin abbreviation ("греч." -> "греческое"); the
-// abbreviation itself when there is none.
-QString originTitle(const QString &abbreviation);
 
 } // namespace vornel::explore

@@ -3,6 +3,7 @@
 #include "explore/FullTextIndex.h"
 #include "tests/TestSupport.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -78,4 +79,151 @@ TEST(SearchGaps, patronymicBlockIsNoParagraph)
     EXPECT_EQ(f.paragraphs, QStringList{QStringLiteral("Текст.")});
     EXPECT_EQ(f.nameDays.size(), 1);
     EXPECT_THROW(parseDocument(QStringLiteral("Илья\nМужское\n\n\n\nТекст.\n\nОТЧЕСТВА:\nИльич")), DocumentError);
+}
+
+TEST(SearchGaps, everyMatchIsListed)
+{
+    SearchRequest women;
+    women.gender = GenderFilter::Female;
+    EXPECT_EQ(stagedIndex().search(women).hits.size(), 433);
+    SearchRequest men;
+    men.gender = GenderFilter::Male;
+    EXPECT_EQ(stagedIndex().search(men).hits.size(), 467);
+    EXPECT_GT(stagedIndex().search(query(QStringLiteral("мир"))).hits.size(), 200);
+    EXPECT_EQ(stagedIndex().search(query(QStringLiteral("мир")), 5).hits.size(), 5);
+}
+
+TEST(SearchGaps, everyNameHasAnOriginOrIsUnknown)
+{
+    const FullTextIndex &index = stagedIndex();
+    QSet<QString> seen;
+    for (const QString &o : index.origins()) {
+        SearchRequest r;
+        r.origin = o;
+        for (const SearchHit &h : index.search(r).hits) {
+            seen.insert(h.name);
+        }
+        EXPECT_NE(originTitle(o), o) << "no reader's name for " << o.toStdString();
+    }
+    EXPECT_EQ(seen.size(), 900);
+    EXPECT_EQ(index.origins().back(), kUnknownOrigin);
+
+    struct Case {
+        QString origin;
+        QString name;
+    };
+    const Case cases[] = {
+        {QStringLiteral("сканд."), QStringLiteral("Инга")},
+        {QStringLiteral("сканд."), QStringLiteral("Аскольд")},
+        {QStringLiteral("сканд."), QStringLiteral("Рогнеда")},
+        {QStringLiteral("др.-евр."), QStringLiteral("Мария")},
+        {QStringLiteral("греч."), QStringLiteral("Анастасия")},
+    };
+    for (const Case &c : cases) {
+        SearchRequest r;
+        r.origin = c.origin;
+        QStringList names;
+        for (const SearchHit &h : index.search(r).hits) {
+            names << h.name;
+        }
+        EXPECT_TRUE(names.contains(c.name)) << c.origin.toStdString() << " " << c.name.toStdString();
+    }
+}
+
+TEST(SearchGaps, originsNamedInWords)
+{
+    struct Case {
+        const char *what;
+        QString meaning;
+        QString body;
+        QStringList origins;
+    };
+    const Case cases[] = {
+        {"abbreviation at the end", QStringLiteral("\"мир\" (греч.)"), {}, {QStringLiteral("греч.")}},
+        {"two abbreviations", QStringLiteral("\"x\" (др.-англ., кельт.)"), {},
+         {QStringLiteral("др.-англ."), QStringLiteral("кельт.")}},
+        {"a sentence", QStringLiteral("Скандинавское имя, связанное с богом."), {}, {QStringLiteral("сканд.")}},
+        {"the longer stem wins", QStringLiteral("Значение древнееврейского Мирьям спорно."), {},
+         {QStringLiteral("др.-евр.")}},
+        {"two languages in order", QStringLiteral("Толкования расходятся: от персидского или от арабского."), {},
+         {QStringLiteral("перс."), QStringLiteral("араб.")}},
+        {"a Roman name is Latin", QStringLiteral("Женская форма римского родового имени."), {}, {QStringLiteral("лат.")}},
+        {"the body when line 3 is empty", {}, QStringLiteral("Это грузинское имя. Второе предложение. Третье, греческое."),
+         {QStringLiteral("груз.")}},
+        {"nothing named", QStringLiteral("Происхождение неясно."), QStringLiteral("Имя редкое."), {}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(originsOfDocument(c.meaning, c.body.isEmpty() ? QStringList{} : QStringList{c.body}), c.origins)
+            << c.what;
+    }
+    EXPECT_EQ(originTitle(QStringLiteral("др.-англ.")), QStringLiteral("древнеанглийское"));
+    EXPECT_EQ(originTitle(kUnknownOrigin), QStringLiteral("неизвестно"));
+}
+
+TEST(SearchGaps, misspeltQueryFindsTheCorrection)
+{
+    struct Case {
+        QString typed;
+        QString corrected;
+        QString found; // among the first three
+    };
+    const Case cases[] = {
+        {QStringLiteral("Алесандр"), QStringLiteral("Александр"), QStringLiteral("Александр")},
+        {QStringLiteral("пбеда"), QStringLiteral("победа"), QStringLiteral("Ника")},
+        {QStringLiteral("Екатирина"), QStringLiteral("Екатерина"), QStringLiteral("Екатерина")},
+    };
+    for (const Case &c : cases) {
+        const SearchResults r = stagedIndex().search(query(c.typed));
+        EXPECT_EQ(r.correction, c.corrected) << c.typed.toStdString();
+        EXPECT_TRUE(namesOf(r, 3).contains(c.found)) << c.typed.toStdString() << ": "
+                                                     << namesOf(r, 5).join(u',').toStdString();
+    }
+    // A query that finds something as typed is not corrected.
+    EXPECT_TRUE(stagedIndex().search(query(QStringLiteral("Александр"))).correction.isEmpty());
+    EXPECT_TRUE(stagedIndex().search(query(QStringLiteral("щщщщщщ"))).hits.isEmpty());
+}
+
+TEST(SearchGaps, meaningOutweighsAWordInAStory)
+{
+    struct Case {
+        SearchRequest request;
+        QString name;
+        int within;
+    };
+    const Case cases[] = {
+        // Before it only names whose meaning is the word too: Фрида "мир", Ирена "мир, покой".
+        {query(QStringLiteral("мир"), GenderFilter::Female), QStringLiteral("Ирина"), 5},
+        // Никон, Никита, Мансур: "побеждающий", "победитель".
+        {query(QStringLiteral("победа"), GenderFilter::Male), QStringLiteral("Виктор"), 4},
+        {query(QStringLiteral("цветок")), QStringLiteral("Флора"), 5},
+    };
+    for (const Case &c : cases) {
+        const SearchResults r = stagedIndex().search(c.request);
+        EXPECT_TRUE(namesOf(r, c.within).contains(c.name))
+            << c.request.text.toStdString() << ": " << namesOf(r, 10).join(u',').toStdString();
+    }
+}
+
+TEST(SearchGaps, wordsOfTheQueryAreFoundInTheText)
+{
+    const QString text = QStringLiteral("Имя значит «победа». Победители и побеждённые; мирный.");
+    const auto spans = stagedIndex().matchesIn(text, QStringLiteral("победа"));
+    ASSERT_GE(spans.size(), 2);
+    EXPECT_EQ(text.mid(spans[0].first, spans[0].second), QStringLiteral("победа"));
+    EXPECT_EQ(text.mid(spans[1].first, spans[1].second), QStringLiteral("Победители"));
+    EXPECT_TRUE(stagedIndex().matchesIn(text, QStringLiteral("луна")).isEmpty());
+}
+
+TEST(SearchGaps, relatedNamesOneStepAway)
+{
+    const SearchResults r = stagedIndex().search(query(QStringLiteral("Александр"), GenderFilter::Male));
+    ASSERT_FALSE(r.hits.isEmpty());
+    ASSERT_EQ(r.hits.front().name, QStringLiteral("Александр"));
+    EXPECT_TRUE(r.hits.front().related.contains(QStringLiteral("Александра")));
+    SearchRequest yana = query(QStringLiteral("Яна"), GenderFilter::Female);
+    const SearchResults y = stagedIndex().search(yana);
+    ASSERT_FALSE(y.hits.isEmpty());
+    EXPECT_EQ(y.hits.front().name, QStringLiteral("Яна"));
+    EXPECT_TRUE(y.hits.front().related.contains(QStringLiteral("Иван")))
+        << y.hits.front().related.join(u',').toStdString();
 }
