@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QScreen>
 #include <algorithm>
 #include <memory>
@@ -80,7 +82,14 @@ public:
                 // Without the staged file the search still works, built from the documents inside.
                 m_index = FullTextIndex::fromCatalogue(m_form->catalogue());
             }
-            m_search = prepare(new NameSearchWindow(*m_index, selector()));
+            const FullTextIndex *index = m_index.get();
+            m_search = prepare(new NameSearchWindow(
+                *m_index, selector(), nullptr,
+                [form = m_form, index](const QString &name, const QString &query) {
+                    selectName(form, name);
+                    showFirstMatch(form, *index, query);
+                },
+                m_form->settingsFile()));
         }
         showInFront(m_search);
         m_search->queryField()->setFocus();
@@ -250,6 +259,21 @@ QWidget *exploreWindow(TForm1 *form, const char *objectName)
 {
     ExploreState *state = stateOf(form);
     return state ? state->window(QString::fromLatin1(objectName)) : nullptr;
+}
+
+void showFirstMatch(TForm1 *form, const FullTextIndex &index, const QString &query)
+{
+    QPlainTextEdit *view = form->RichEdit1;
+    const QString text = view->toPlainText();
+    const QList<std::pair<int, int>> matches = index.matchesIn(text, query);
+    if (matches.isEmpty()) {
+        return;
+    }
+    QTextCursor c(view->document());
+    c.setPosition(matches.front().first);
+    c.setPosition(matches.front().first + matches.front().second, QTextCursor::KeepAnchor);
+    view->setTextCursor(c);
+    view->centerCursor();
 }
 
 void selectName(TForm1 *form, const QString &name)

@@ -28,4 +28,9 @@ QWidget *exploreWindow(TForm1 *form, const char *objectName);
 // main window to the front. Unknown names are left alone.
 void selectName(TForm1 *form, const QString &name);
 
+class FullTextIndex;
+// Selects the first word of the shown document that the query matches and
+// scrolls it into view; nothing when none does.
+void showFirstMatch(TForm1 *form, const FullTextIndex &index, const QString &query);
+
 } // namespace vornel::explore
