@@ -185,22 +185,27 @@ TEST(SearchGaps, misspeltQueryFindsTheCorrection)
 
 TEST(SearchGaps, meaningOutweighsAWordInAStory)
 {
+    // Only names whose meaning line holds the word's root come before the name.
     struct Case {
         SearchRequest request;
         QString name;
-        int within;
+        QString root;
     };
     const Case cases[] = {
-        // Before it only names whose meaning is the word too: Фрида "мир", Ирена "мир, покой".
-        {query(QStringLiteral("мир"), GenderFilter::Female), QStringLiteral("Ирина"), 5},
-        // Никон, Никита, Мансур: "побеждающий", "победитель".
-        {query(QStringLiteral("победа"), GenderFilter::Male), QStringLiteral("Виктор"), 4},
-        {query(QStringLiteral("цветок")), QStringLiteral("Флора"), 5},
+        {query(QStringLiteral("мир"), GenderFilter::Female), QStringLiteral("Ирина"), QStringLiteral("мир")},
+        {query(QStringLiteral("победа"), GenderFilter::Male), QStringLiteral("Виктор"), QStringLiteral("побе")},
+        {query(QStringLiteral("цветок")), QStringLiteral("Флора"), QStringLiteral("цвет")},
     };
     for (const Case &c : cases) {
         const SearchResults r = stagedIndex().search(c.request);
-        EXPECT_TRUE(namesOf(r, c.within).contains(c.name))
-            << c.request.text.toStdString() << ": " << namesOf(r, 10).join(u',').toStdString();
+        const qsizetype at = namesOf(r).indexOf(c.name);
+        ASSERT_GE(at, 0) << c.name.toStdString();
+        EXPECT_LT(at, 10) << c.request.text.toStdString() << ": " << namesOf(r, 10).join(u',').toStdString();
+        for (qsizetype i = 0; i < at; ++i) {
+            EXPECT_TRUE(r.hits[i].meaning.contains(c.root, Qt::CaseInsensitive))
+                << c.request.text.toStdString() << ": " << r.hits[i].name.toStdString() << " "
+                << r.hits[i].meaning.toStdString();
+        }
     }
 }
 
