@@ -75,9 +75,9 @@ FORM_GROUPS = [
     ("Франц", "Франсуаза"), ("Степан", "Стефания"), ("Анна", "Анита"),
 ]
 # Ratchets: the strict run fails when a figure grows beyond its level at the last revision.
-MIN_QUOTED = 677
+MIN_QUOTED = 686
 MAX_FORM_MISMATCHES = 3
-MAX_STOCK = 19
+MAX_STOCK = 0
 STOCK = re.compile(r"(?:святц|календар)\w*", re.I)
 MONTHS = ("января февраля марта апреля мая июня июля августа сентября октября "
           "ноября декабря").split()
