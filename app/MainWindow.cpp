@@ -1,6 +1,7 @@
 // The main window TForm1: layout, selection change and navigation.
 #include "app/MainWindow.h"
 #include "app/Accessibility.h"
+#include "app/MenuMnemonics.h"
 
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
@@ -110,6 +111,7 @@ TForm1::TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *paren
     FormCreate();
     nameForScreenReaders();
     ToolBar1->installEventFilter(new ToolBarGrowth(this, [this] { platform::guarded([this] { widenForToolBar(); }); }));
+    new MenuMnemonics(this);
 }
 
 TForm1::~TForm1()
