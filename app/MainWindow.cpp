@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -460,6 +461,9 @@ void TForm1::nameForScreenReaders()
     TreeView1->setHeaderLabel(QStringLiteral("Имя")); // hidden, but read out as the column's name
     menuBar()->setAccessibleName(QStringLiteral("Главное меню"));
     StatusBar1->setAccessibleName(QStringLiteral("Строка состояния"));
+    if (auto *grip = StatusBar1->findChild<QSizeGrip *>()) {
+        grip->setAccessibleName(QStringLiteral("Размер окна"));
+    }
     const QString panels[] = {QStringLiteral("Дата"), QStringLiteral("Всего имён"), QStringLiteral("Подсказка")};
     for (int i = 0; i < 3 && i < m_statusPanels.size(); ++i) {
         accessibility::speakAs(m_statusPanels[i], panels[i], accessibility::Caption::WhenEmpty);

@@ -2,6 +2,7 @@
 // selection, and where each character is drawn.
 #include "app/TextViewAccessible.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -110,17 +111,22 @@ int TextViewAccessible::characterCount() const
     return view()->document()->characterCount() - 1; // without the closing paragraph mark
 }
 
-// The caret rectangle of the view is where it paints the caret, so it holds
-// the line's place on the screen; the layout's own line gives the width.
+// The view tells where it draws the first line in sight, which is the one
+// its caret rectangle is exact for; every other line is counted from there
+// by the paragraphs' heights, so lines out of sight are placed right too.
 QRect TextViewAccessible::localRect(int offset) const
 {
-    QTextDocument *doc = view()->document();
+    QPlainTextEdit *v = view();
+    QTextDocument *doc = v->document();
     if (offset < 0 || offset >= characterCount()) {
         return {};
     }
     const QTextBlock block = doc->findBlock(offset);
-    const QTextLayout *layout = block.layout();
-    if (!block.isValid() || !layout || layout->lineCount() == 0) {
+    const QTextLayout *layout = block.isValid() ? block.layout() : nullptr;
+    if (!layout || layout->lineCount() == 0) {
+        doc->documentLayout()->blockBoundingRect(block); // lays the paragraph out
+    }
+    if (!layout || layout->lineCount() == 0) {
         return {};
     }
     const int inBlock = offset - block.position();
@@ -128,19 +134,32 @@ QRect TextViewAccessible::localRect(int offset) const
     if (!line.isValid()) {
         return {};
     }
-    QTextCursor c(doc);
-    c.setPosition(offset);
-    const QRect caret = view()->cursorRect(c);
+    const QTextBlock top = v->cursorForPosition(QPoint(0, 0)).block();
+    const QRect topCaret = v->cursorRect(QTextCursor(top));
+    const QTextLine topLine = top.layout()->lineAt(0);
+    qreal y = topCaret.top() - topLine.y();
+    QAbstractTextDocumentLayout *docLayout = doc->documentLayout();
+    if (block.blockNumber() >= top.blockNumber()) {
+        for (QTextBlock b = top; b.isValid() && b != block; b = b.next()) {
+            y += docLayout->blockBoundingRect(b).height();
+        }
+    } else {
+        for (QTextBlock b = block; b.isValid() && b != top; b = b.next()) {
+            y -= docLayout->blockBoundingRect(b).height();
+        }
+    }
+    y += line.y();
+    const qreal originX = topCaret.left() - topLine.cursorToX(0);
     const qreal left = line.cursorToX(inBlock);
     qreal right = left;
     if (inBlock + 1 <= line.textStart() + line.textLength()) {
         right = line.cursorToX(inBlock + 1);
     }
     if (right <= left) { // the paragraph's end, or a wrap at a space
-        right = left + QFontMetrics(view()->font()).horizontalAdvance(QLatin1Char(' '));
+        right = left + QFontMetrics(v->font()).horizontalAdvance(QLatin1Char(' '));
     }
-    const int x = caret.left();
-    return QRect(QPoint(x, caret.top() ), QPoint(x + qRound(right - left) - 1, caret.top() + qRound(line.height()) - 1));
+    const int x = qRound(originX + left);
+    return QRect(x, qRound(y), std::max(1, qRound(right - left)), qRound(line.height()));
 }
 
 QRect TextViewAccessible::characterRect(int offset) const
@@ -170,25 +189,20 @@ int TextViewAccessible::offsetAtPoint(const QPoint &point) const
 
 void TextViewAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    QScrollBar *bar = view()->verticalScrollBar();
-    const int height = view()->viewport()->height();
-    // The bar counts lines; step until the start shows and, where room, the end.
-    for (int guard = bar->maximum() - bar->minimum() + 1; guard > 0; --guard) {
-        const QRect first = localRect(startIndex);
-        const QRect last = localRect(std::max(startIndex, endIndex - 1));
-        if (first.isNull()) {
-            return;
-        }
-        if (first.top() < 0 && bar->value() > bar->minimum()) {
-            bar->setValue(bar->value() - 1);
-        } else if (last.bottom() >= height && first.top() > 0 && bar->value() < bar->maximum()) {
-            bar->setValue(bar->value() + 1);
-        } else if (first.bottom() >= height && bar->value() < bar->maximum()) {
-            bar->setValue(bar->value() + 1);
-        } else {
-            return;
-        }
-    }
+    QPlainTextEdit *v = view();
+    const int count = characterCount();
+    // The view scrolls to its caret; the caret and selection stay the user's.
+    const QTextCursor kept = v->textCursor();
+    QTextCursor c(v->document());
+    c.setPosition(std::clamp(endIndex, 0, count));
+    v->setTextCursor(c);
+    v->ensureCursorVisible();
+    c.setPosition(std::clamp(startIndex, 0, count));
+    v->setTextCursor(c);
+    v->ensureCursorVisible();
+    const int scrolled = v->verticalScrollBar()->value();
+    v->setTextCursor(kept);
+    v->verticalScrollBar()->setValue(scrolled);
 }
 
 QString TextViewAccessible::attributes(int offset, int *startOffset, int *endOffset) const

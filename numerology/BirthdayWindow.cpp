@@ -114,10 +114,7 @@ TForm2::TForm2(QWidget *parent, QDate today) : QDialog(parent)
     accessibility::nameWindow(this, QStringLiteral("Число дня рождения"));
     GroupBox1->setAccessibleName(QStringLiteral("Число дня рождения"));
     GroupBox2->setAccessibleName(QStringLiteral("Совместимость с числом имени"));
-    Day->setAccessibleName(QStringLiteral("День"));
-    Month->setAccessibleName(QStringLiteral("Месяц"));
-    Year->setAccessibleName(QStringLiteral("Год"));
-    lblDay->setBuddy(Day);
+    lblDay->setBuddy(Day); // the lists are read by their labels
     lblMonth->setBuddy(Month);
     lblYear->setBuddy(Year);
     Help1->setAccessibleName(QStringLiteral("Справка о числе дня рождения"));

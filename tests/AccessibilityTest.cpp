@@ -1,6 +1,7 @@
 // Tests that a screen reader can name every control of every window, hears
 // every label's text, learns where the text view draws its characters, and
 // that every command of the main window is reachable from the keyboard.
+#include "app/CatalogueView.h"
 #include "app/MainWindow.h"
 #include "explore/MainWindowExplore.h"
 #include "numerology/BirthdayWindow.h"
@@ -11,6 +12,7 @@
 #include "shell/HelpTopics.h"
 #include "shell/HelpViewer.h"
 #include "shell/StatisticsWindow.h"
+#include "platform/Dialogs.h"
 #include "tests/TestSupport.h"
 
 #include <QAbstractButton>
@@ -20,7 +22,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,7 +32,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -228,6 +235,7 @@ protected:
 struct WindowCase {
     const char *name;
     std::function<QWidget *(TForm1 &, std::vector<std::unique_ptr<QWidget>> &)> open;
+    const char *spokenTitle = nullptr; // what the window is read as, where its caption alone says too little
 };
 
 template <class W, class... Args>
@@ -266,7 +274,8 @@ const WindowCase kWindows[] = {
          shown(w);
          w->Button2->click(); // the labels hold the number and the planet
          return w;
-     }},
+     },
+     "Число имени: Анна"},
     {"nameNumberEmpty",
      [](TForm1 &f, auto &owned) -> QWidget * {
          auto *w = keep<TForm5>(owned, &f);
@@ -284,7 +293,8 @@ const WindowCase kWindows[] = {
          w->Button1->setEnabled(true);
          w->Button1->click();
          return w;
-     }},
+     },
+     "Число дня рождения: Анна"},
     {"birthdayEmpty",
      [](TForm1 &f, auto &owned) -> QWidget * {
          auto *w = keep<TForm2>(owned, &f, QDate(2027, 1, 3));
@@ -300,7 +310,8 @@ const WindowCase kWindows[] = {
              w->LetterButtons.first()->click();
          }
          return w;
-     }},
+     },
+     "Анализ букв имени: Анна"},
     {"settings",
      [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TForm3>(owned, &f, QString())); }},
     {"about", [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TAboutBox>(owned, &f)); }},
@@ -365,7 +376,197 @@ TEST_P(EveryWindow, namesEveryControlAndSpeaksEveryLabel)
     EXPECT_TRUE(audit.windowRole == QAccessible::Window || audit.windowRole == QAccessible::Dialog)
         << "role " << std::hex << audit.windowRole;
     EXPECT_FALSE(audit.windowName.trimmed().isEmpty());
+    if (GetParam().spokenTitle) {
+        EXPECT_EQ(audit.windowName, QString::fromUtf8(GetParam().spokenTitle));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Accessibility, EveryWindow, ::testing::ValuesIn(kWindows),
                          [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+QAccessibleTextInterface *textOf(QWidget *w)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->textInterface() : nullptr;
+}
+
+} // namespace
+
+// A magnifier follows the found word by its extents; a screen reader asks
+// which character is under the pointer.
+TEST_F(Windows, theTextViewReportsEachCharacterWhereItIsDrawn)
+{
+    form1.resize(520, 360); // a short view, so the found words lie pages apart
+    QTest::qWait(20);
+    QPlainTextEdit *view = form1.RichEdit1;
+    QAccessibleTextInterface *text = textOf(view);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), view->toPlainText().size());
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 5);
+    const QRect viewArea(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    const int lineHeight = QFontMetrics(view->font()).lineSpacing();
+
+    form1.RadioButton2->setChecked(true); // word search in the document
+    form1.Edit1->setText(QStringLiteral("Анна"));
+    QSet<int> scrolls;
+    for (int step = 0; step < 12; ++step) {
+        form1.searchWord();
+        const QTextCursor found = view->textCursor();
+        if (!found.hasSelection()) {
+            break;
+        }
+        scrolls.insert(view->verticalScrollBar()->value());
+        SCOPED_TRACE(QString::number(found.selectionStart()).toStdString() + " at scroll "
+                     + QString::number(view->verticalScrollBar()->value()).toStdString());
+        QRect previous;
+        for (int i = found.selectionStart(); i < found.selectionEnd(); ++i) {
+            const QRect r = text->characterRect(i);
+            ASSERT_FALSE(r.isEmpty());
+            EXPECT_TRUE(viewArea.contains(r)) << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+            EXPECT_LE(r.height(), lineHeight + 2);
+            if (!previous.isNull() && previous.top() == r.top()) {
+                EXPECT_GE(r.left(), previous.right()); // one after the other on the line
+            }
+            EXPECT_EQ(text->offsetAtPoint(r.center()), i);
+            previous = r;
+        }
+    }
+    EXPECT_GE(scrolls.size(), 3) << "the word was found at several scroll positions";
+
+    // The document's first line stands at the top of the view.
+    view->verticalScrollBar()->setValue(0);
+    const QRect first = text->characterRect(0);
+    EXPECT_GE(first.top(), viewArea.top());
+    EXPECT_LT(first.top(), viewArea.top() + lineHeight);
+    // A character pages below moves up by one line's height for each line scrolled.
+    const int far = text->characterCount() - 2;
+    const int k = view->verticalScrollBar()->maximum() / 3;
+    ASSERT_GT(k, 2);
+    const QRect atStart = text->characterRect(far);
+    view->verticalScrollBar()->setValue(k);
+    const QRect once = text->characterRect(far);
+    view->verticalScrollBar()->setValue(2 * k);
+    const QRect twice = text->characterRect(far);
+    // (At the very top the document's margin stands above the first line.)
+    EXPECT_NEAR(atStart.top() - once.top(), once.top() - twice.top(), view->document()->documentMargin());
+    EXPECT_NEAR(atStart.top() - once.top(), k * first.height(), k);
+    EXPECT_EQ(atStart.left(), twice.left());
+    view->verticalScrollBar()->setValue(0);
+    // Outside the text there is no character.
+    EXPECT_EQ(text->offsetAtPoint(viewArea.topLeft() - QPoint(5, 5)), -1);
+}
+
+TEST_F(Windows, theTextViewScrollsASubstringIntoView)
+{
+    form1.resize(520, 360);
+    QTest::qWait(20);
+    QPlainTextEdit *view = form1.RichEdit1;
+    QAccessibleTextInterface *text = textOf(view);
+    ASSERT_NE(text, nullptr);
+    const int last = text->characterCount() - 1;
+    const QRect viewArea(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    text->scrollToSubstring(last - 3, last);
+    EXPECT_GT(view->verticalScrollBar()->value(), 0);
+    const QRect r = text->characterRect(last - 3);
+    EXPECT_TRUE(viewArea.contains(r)) << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height() << " in "
+                                      << viewArea.y() << '+' << viewArea.height() << " scroll "
+                                      << view->verticalScrollBar()->value() << '/' << view->verticalScrollBar()->maximum()
+                                      << " text " << text->text(last - 3, last + 1).toStdString();
+    text->scrollToSubstring(0, 4);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+}
+
+// A command run from the accessibility bus must let the call return before
+// a modal window runs.
+TEST_F(Windows, theLetterAnalysisButtonOpensItsModalWindowAfterTheBusCallReturns)
+{
+    TForm1 main; // built here, where letters.dll is found
+    SecondaryWindows windows;
+    windows.letterBox = new TLetterBox(QFont(QStringLiteral("Verdana"), 12), QStringLiteral(VORNEL_STAGE_DIR), &main);
+    main.setSecondaryWindows(windows);
+    main.show();
+    main.selectNode(testing_support::node(main.catalogue(), QStringLiteral("Анна")));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QWidget *button = main.ToolBar3->widgetForAction(main.ToolButton27);
+    ASSERT_TRUE(button && button->isVisible());
+    QStringList modal;
+    const auto previous = platform::setModalHandler([&](QDialog *d) {
+        modal << d->objectName();
+        return 0;
+    });
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Анализ букв имени"));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(modal.isEmpty()) << "ran inside the call";
+    QTRY_COMPARE(modal.size(), 1);
+    EXPECT_EQ(modal.first(), QStringLiteral("TLetterBox"));
+    platform::setModalHandler(previous);
+}
+
+TEST_F(Windows, tooltipsWithLineBreaksAreReadAsText)
+{
+    const std::pair<QWidget *, QString> cases[] = {
+        {form1.ToolBar1->widgetForAction(form1.ToolButton23),
+         QStringLiteral("Посетить домашнюю страницу и проверить обновления")},
+        {form1.RadioButton1, QStringLiteral("Задействуйте эту опцию, чтобы начать поиск имени в списке")},
+        {form1.RadioButton2, QStringLiteral("Задействуйте эту опцию, чтобы начать поиск слова по документу")},
+    };
+    for (const auto &[w, spoken] : cases) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->toolTip().contains(QLatin1Char('\r'))) << "the tooltip keeps its designed breaks";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description), spoken);
+    }
+}
+
+TEST_F(Windows, theCataloguesHiddenHeaderAndTheStatusBarSayWhatTheyAre)
+{
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(form1.TreeView1);
+    ASSERT_NE(tree, nullptr);
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface *c = tree->child(i);
+        if (c && c->role() == QAccessible::ColumnHeader) {
+            EXPECT_EQ(c->text(QAccessible::Name), QStringLiteral("Имя"));
+        }
+    }
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(form1.StatusBar1);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->text(QAccessible::Name).isEmpty());
+    QStringList children;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface *c = bar->child(i);
+        if (c->role() != QAccessible::Separator) {
+            children << c->text(QAccessible::Name);
+        }
+    }
+    EXPECT_EQ(children.size(), 4) << children.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(children.contains(QString()));
+    EXPECT_TRUE(children.contains(QStringLiteral("Всего имен в базе: 900")));
+    EXPECT_TRUE(children.contains(QStringLiteral("Подсказка"))) << "the empty hint panel";
+}
+
+TEST_F(Windows, searchResultRowsAreReadWithTheirSnippet)
+{
+    QAction *a = vornel::explore::exploreCommand(&form1, "ExploreSearch");
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    QWidget *w = vornel::explore::exploreWindow(&form1, "NameSearchWindow");
+    ASSERT_NE(w, nullptr);
+    auto *query = w->findChild<QLineEdit *>();
+    auto *results = w->findChild<QListWidget *>();
+    ASSERT_TRUE(query && results);
+    query->setText(QStringLiteral("море"));
+    QTRY_VERIFY(results->count() > 0);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(results);
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface *row = list->child(0);
+    ASSERT_NE(row, nullptr);
+    const QString spoken = row->text(QAccessible::Name);
+    EXPECT_TRUE(spoken.startsWith(results->item(0)->text())) << spoken.toStdString();
+    EXPECT_GT(spoken.size(), results->item(0)->text().size() + 10) << spoken.toStdString();
+    EXPECT_TRUE(spoken.contains(QStringLiteral("мор"), Qt::CaseInsensitive)) << spoken.toStdString();
+    EXPECT_FALSE(spoken.contains(QLatin1Char('<'))) << "read as text, not markup";
+}
