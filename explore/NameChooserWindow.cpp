@@ -154,13 +154,15 @@ QString NameChooserWindow::summaryText(ChoiceRule rule, QDate birth, qsizetype f
     const auto [first, last] = daysOf(rule.nameDay);
     QString text = rule.sameNumber
                        ? QStringLiteral("Нет %1 имён с таким числом и именинами в эти дни.").arg(gender)
-                       : QStringLiteral("В эти дни нет именин с %1 именами.")
-                             .arg(female ? QStringLiteral("женскими") : QStringLiteral("мужскими"));
+                       : QStringLiteral("%1 нет именин с %2 именами.")
+                             .arg(first == last ? QStringLiteral("В этот день") : QStringLiteral("В эти дни"),
+                                  female ? QStringLiteral("женскими") : QStringLiteral("мужскими"));
     // The nearest days that have names of that gender, with a few of them.
     const auto [before, after] = nearestDaysWithNames(m_table, birth.addDays(first - 1), birth.addDays(last - 1), female);
     QStringList offers;
     for (const QDate &d : {before, after}) {
-        if (!d.isValid() || d < birth) {
+        // Only days the custom counts: from the birthday to the fortieth day.
+        if (!d.isValid() || d < birth || d > birth.addDays(39)) {
             continue;
         }
         QStringList names;

@@ -113,7 +113,7 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
 
     showDate(today);
     markNameDays(today.year(), today.month());
-    resize(860, 360);
+    resize(960, 380);
 }
 
 // The calendar outlives this part of the window: an open year editor commits

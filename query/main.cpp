@@ -44,14 +44,10 @@ int usageError(const QString &message)
     return 2;
 }
 
-// "2027-01-07" only: a date the reader could take two ways is refused.
+// "2027-01-07" only: "2027-1-7" or "07.01.2027" is refused.
 QDate parseDate(const QString &text)
 {
-    static const QString shape = QStringLiteral("yyyy-MM-dd");
-    if (text.size() != 10) {
-        return {};
-    }
-    return QDate::fromString(text, shape);
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
 }
 
 QString badDate(const QString &text)

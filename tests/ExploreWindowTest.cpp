@@ -371,14 +371,19 @@ TEST(ExploreChooser, showsTheDayAndSaintAndOffersTheNearestDays)
     EXPECT_TRUE(w.summary()->text().contains(QStringLiteral("Переходящие праздники")));
     w.nameDayRuleBox()->setCurrentIndex(3); // до восьмого дня включительно
     EXPECT_EQ(w.resultNames(), QStringList{QStringLiteral("Василий")});
+    w.nameDayRuleBox()->setCurrentIndex(4); // на сороковой день: nothing; a day after the fortieth is not offered
+    EXPECT_EQ(w.summary()->text().toStdString(),
+              QStringLiteral("В этот день нет именин с мужскими именами. Ближайшие дни с именинами: "
+                             "9-й день, 15 января (Сильвестр).")
+                  .toStdString());
     w.nameDayRuleBox()->setCurrentIndex(1); // в день рождения: nothing, the nearest days are offered
     EXPECT_EQ(w.results()->topLevelItemCount(), 0);
-    EXPECT_EQ(w.summary()->text(), QStringLiteral("В эти дни нет именин с мужскими именами. Ближайшие дни с именинами: "
+    EXPECT_EQ(w.summary()->text(), QStringLiteral("В этот день нет именин с мужскими именами. Ближайшие дни с именинами: "
                                                   "8-й день, 14 января (Василий)."));
     w.genderBox()->setCurrentIndex(0);
     w.nameDayRuleBox()->setCurrentIndex(2);
-    EXPECT_EQ(w.summary()->text(), QStringLiteral("В эти дни нет именин с женскими именами. Ближайшие дни с именинами: "
-                                                  "7-й день, 13 января (Алла); 41-й день, 16 февраля (Анна)."));
+    EXPECT_EQ(w.summary()->text(), QStringLiteral("В этот день нет именин с женскими именами. Ближайшие дни с именинами: "
+                                                  "7-й день, 13 января (Алла)."));
 }
 
 // Typed dates, as a user types them, from 3 January 2027.
