@@ -18,10 +18,11 @@ bool realPrintDialog(QWidget *parent, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Печать"));
-    // No page range, no selection, no current page. The file entry stays: it
-    // is how Qt's dialog lists its PDF printer, the only printer of a machine
-    // without one.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // A range of pages, but no selection and no current page: the whole text
+    // is printed. The file entry stays: it is how Qt's dialog lists its PDF
+    // printer, the only printer of a machine without one.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintPageRange);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -10,8 +10,9 @@ namespace platform {
 
 using PrintDialogHandler = std::function<bool(QWidget *parent, QPrinter &printer)>;
 
-// The platform's print dialog without page range or selection: the user
-// chooses the printer and its settings into printer. False when cancelled.
+// The platform's print dialog with a page range but no selection: the user
+// chooses the printer, its settings, the pages and their order into printer.
+// False when cancelled.
 bool choosePrinter(QWidget *parent, QPrinter &printer);
 
 // Replace the handler; an empty function restores the real one. Returns the previous handler.

@@ -127,9 +127,9 @@ TEST(ExploreWindowPlace, besideTheMainWindowWhereThereIsRoom)
 TEST_F(ExplorePlacement, windowsAreOwnedByTheMainWindowAndOpenApart)
 {
     QList<QPoint> places;
-    for (const auto &[command, window] : {std::pair{"ExploreSearch", "NameSearchWindow"},
-                                          std::pair{"ExploreCalendar", "NameDayCalendar"},
-                                          std::pair{"ExploreChooser", "NameChooser"}}) {
+    for (const auto &[command, window] :
+         {std::pair{"ExploreSearch", "NameSearchWindow"}, std::pair{"ExploreCalendar", "NameDayCalendar"},
+          std::pair{"ExploreChooser", "NameChooser"}}) {
         QWidget *w = open(command, window);
         ASSERT_NE(w, nullptr);
         ASSERT_NE(w->windowHandle(), nullptr);
