@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <cups/cups.h>
 #include <functional>
@@ -287,9 +288,16 @@ TEST_F(Printing, aWideWindowLosesNoWordAndKeepsAReadableSize)
     f.selectNode(node(f.catalogue(), QStringLiteral("Мария")));
     f.resize(1916, f.height());
     const auto [shown, printed] = printNow();
+    // Every word, in order; a row may end after a hyphen inside a word ("Марья-|искусница").
     const QStringList all = words(f.RichEdit1->toPlainText());
     ASSERT_GT(all.size(), 400);
-    EXPECT_EQ(words(printed.join(u' ')), all);
+    const QString got = words(printed.join(u' ')).join(QString());
+    const QString want = all.join(QString());
+    const auto [mismatch, _] = std::mismatch(want.begin(), want.end(), got.begin(), got.end());
+    const qsizetype at = mismatch - want.begin();
+    EXPECT_EQ(got.size(), want.size());
+    EXPECT_EQ(at, want.size()) << "printed: " << got.mid(at, 40).toStdString()
+                               << "\nshown:   " << want.mid(at, 40).toStdString();
     EXPECT_GT(printed.size(), normalized(shown).size()); // long lines were wrapped
     EXPECT_GE(smallestWordHeight(choice.path), 8.0);
 }
