@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -172,6 +173,9 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new QAccessibleWidget(w, QAccessible::Separator);
     }
     if (auto *view = qobject_cast<QPlainTextEdit *>(w)) {
+        return new TextViewAccessible(view);
+    }
+    if (auto *view = qobject_cast<QTextEdit *>(w)) {
         return new TextViewAccessible(view);
     }
     if (auto *label = qobject_cast<QLabel *>(w); label && label->property(kCaption).isValid()) {

@@ -6,16 +6,64 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
-TextViewAccessible::TextViewAccessible(QPlainTextEdit *view) : QAccessibleWidget(view, QAccessible::EditableText) {}
-
-QPlainTextEdit *TextViewAccessible::view() const
+TextViewAccessible::TextViewAccessible(QPlainTextEdit *view)
+    : QAccessibleWidget(view, QAccessible::EditableText), m_plain(view)
 {
-    return static_cast<QPlainTextEdit *>(widget());
+}
+
+TextViewAccessible::TextViewAccessible(QTextEdit *view) : QAccessibleWidget(view, QAccessible::EditableText), m_rich(view)
+{
+}
+
+QTextDocument *TextViewAccessible::document() const
+{
+    return m_plain ? m_plain->document() : m_rich->document();
+}
+
+QTextCursor TextViewAccessible::textCursor() const
+{
+    return m_plain ? m_plain->textCursor() : m_rich->textCursor();
+}
+
+void TextViewAccessible::setTextCursor(const QTextCursor &c)
+{
+    m_plain ? m_plain->setTextCursor(c) : m_rich->setTextCursor(c);
+}
+
+QRect TextViewAccessible::caretRect(const QTextCursor &c) const
+{
+    return m_plain ? m_plain->cursorRect(c) : m_rich->cursorRect(c);
+}
+
+QTextCursor TextViewAccessible::cursorAt(const QPoint &p) const
+{
+    return m_plain ? m_plain->cursorForPosition(p) : m_rich->cursorForPosition(p);
+}
+
+QWidget *TextViewAccessible::viewport() const
+{
+    return m_plain ? m_plain->viewport() : m_rich->viewport();
+}
+
+QScrollBar *TextViewAccessible::scrollBar() const
+{
+    return m_plain ? m_plain->verticalScrollBar() : m_rich->verticalScrollBar();
+}
+
+bool TextViewAccessible::readOnly() const
+{
+    return m_plain ? m_plain->isReadOnly() : m_rich->isReadOnly();
+}
+
+void TextViewAccessible::ensureCursorVisible()
+{
+    m_plain ? m_plain->ensureCursorVisible() : m_rich->ensureCursorVisible();
 }
 
 void *TextViewAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -31,15 +79,15 @@ QAccessible::State TextViewAccessible::state() const
     QAccessible::State s = QAccessibleWidget::state();
     s.multiLine = true;
     s.selectableText = true;
-    s.readOnly = view()->isReadOnly();
-    s.editable = !view()->isReadOnly();
+    s.readOnly = readOnly();
+    s.editable = !readOnly();
     return s;
 }
 
 QString TextViewAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value) {
-        return view()->toPlainText();
+        return document()->toPlainText();
     }
     return QAccessibleWidget::text(t);
 }
@@ -47,7 +95,7 @@ QString TextViewAccessible::text(QAccessible::Text t) const
 void TextViewAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
-    const QTextCursor c = view()->textCursor();
+    const QTextCursor c = textCursor();
     if (selectionIndex == 0 && c.hasSelection()) {
         *startOffset = c.selectionStart();
         *endOffset = c.selectionEnd();
@@ -56,7 +104,7 @@ void TextViewAccessible::selection(int selectionIndex, int *startOffset, int *en
 
 int TextViewAccessible::selectionCount() const
 {
-    return view()->textCursor().hasSelection() ? 1 : 0;
+    return textCursor().hasSelection() ? 1 : 0;
 }
 
 void TextViewAccessible::addSelection(int startOffset, int endOffset)
@@ -69,9 +117,9 @@ void TextViewAccessible::removeSelection(int selectionIndex)
     if (selectionIndex != 0) {
         return;
     }
-    QTextCursor c = view()->textCursor();
+    QTextCursor c = textCursor();
     c.clearSelection();
-    view()->setTextCursor(c);
+    setTextCursor(c);
 }
 
 void TextViewAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
@@ -80,27 +128,27 @@ void TextViewAccessible::setSelection(int selectionIndex, int startOffset, int e
         return;
     }
     const int count = characterCount();
-    QTextCursor c = view()->textCursor();
+    QTextCursor c = textCursor();
     c.setPosition(std::clamp(startOffset, 0, count));
     c.setPosition(std::clamp(endOffset, 0, count), QTextCursor::KeepAnchor);
-    view()->setTextCursor(c);
+    setTextCursor(c);
 }
 
 int TextViewAccessible::cursorPosition() const
 {
-    return view()->textCursor().position();
+    return textCursor().position();
 }
 
 void TextViewAccessible::setCursorPosition(int position)
 {
-    QTextCursor c = view()->textCursor();
+    QTextCursor c = textCursor();
     c.setPosition(std::clamp(position, 0, characterCount()));
-    view()->setTextCursor(c);
+    setTextCursor(c);
 }
 
 QString TextViewAccessible::text(int startOffset, int endOffset) const
 {
-    const QString all = view()->toPlainText();
+    const QString all = document()->toPlainText();
     startOffset = std::clamp(startOffset, 0, int(all.size()));
     endOffset = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, startOffset, int(all.size()));
     return all.mid(startOffset, endOffset - startOffset);
@@ -108,7 +156,7 @@ QString TextViewAccessible::text(int startOffset, int endOffset) const
 
 int TextViewAccessible::characterCount() const
 {
-    return view()->document()->characterCount() - 1; // without the closing paragraph mark
+    return document()->characterCount() - 1; // without the closing paragraph mark
 }
 
 // The view tells where it draws the first line in sight, which is the one
@@ -116,8 +164,7 @@ int TextViewAccessible::characterCount() const
 // by the paragraphs' heights, so lines out of sight are placed right too.
 QRect TextViewAccessible::localRect(int offset) const
 {
-    QPlainTextEdit *v = view();
-    QTextDocument *doc = v->document();
+    QTextDocument *doc = document();
     if (offset < 0 || offset >= characterCount()) {
         return {};
     }
@@ -134,8 +181,20 @@ QRect TextViewAccessible::localRect(int offset) const
     if (!line.isValid()) {
         return {};
     }
-    const QTextBlock top = v->cursorForPosition(QPoint(0, 0)).block();
-    const QRect topCaret = v->cursorRect(QTextCursor(top));
+    if (!m_plain) {
+        // A rich text view lays out the whole document: its caret is exact everywhere.
+        QTextCursor c(doc);
+        c.setPosition(offset);
+        const QRect caret = caretRect(c);
+        const qreal left = line.cursorToX(inBlock);
+        qreal right = inBlock + 1 <= line.textStart() + line.textLength() ? line.cursorToX(inBlock + 1) : left;
+        if (right <= left) {
+            right = left + QFontMetrics(widget()->font()).horizontalAdvance(QLatin1Char(' '));
+        }
+        return QRect(caret.left(), caret.top(), std::max(1, qRound(right - left)), qRound(line.height()));
+    }
+    const QTextBlock top = cursorAt(QPoint(0, 0)).block();
+    const QRect topCaret = caretRect(QTextCursor(top));
     const QTextLine topLine = top.layout()->lineAt(0);
     qreal y = topCaret.top() - topLine.y();
     QAbstractTextDocumentLayout *docLayout = doc->documentLayout();
@@ -156,7 +215,7 @@ QRect TextViewAccessible::localRect(int offset) const
         right = line.cursorToX(inBlock + 1);
     }
     if (right <= left) { // the paragraph's end, or a wrap at a space
-        right = left + QFontMetrics(v->font()).horizontalAdvance(QLatin1Char(' '));
+        right = left + QFontMetrics(widget()->font()).horizontalAdvance(QLatin1Char(' '));
     }
     const int x = qRound(originX + left);
     return QRect(x, qRound(y), std::max(1, qRound(right - left)), qRound(line.height()));
@@ -168,17 +227,17 @@ QRect TextViewAccessible::characterRect(int offset) const
     if (local.isNull()) {
         return {};
     }
-    return QRect(view()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    return QRect(viewport()->mapToGlobal(local.topLeft()), local.size());
 }
 
 int TextViewAccessible::offsetAtPoint(const QPoint &point) const
 {
-    const QPoint local = view()->viewport()->mapFromGlobal(point);
-    if (!view()->viewport()->rect().contains(local)) {
+    const QPoint local = viewport()->mapFromGlobal(point);
+    if (!viewport()->rect().contains(local)) {
         return -1;
     }
     // The nearest caret position lies before or after the character hit.
-    const int near = view()->cursorForPosition(local).position();
+    const int near = cursorAt(local).position();
     for (int candidate : {near, near - 1}) {
         if (localRect(candidate).contains(local)) {
             return candidate;
@@ -189,20 +248,19 @@ int TextViewAccessible::offsetAtPoint(const QPoint &point) const
 
 void TextViewAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    QPlainTextEdit *v = view();
     const int count = characterCount();
     // The view scrolls to its caret; the caret and selection stay the user's.
-    const QTextCursor kept = v->textCursor();
-    QTextCursor c(v->document());
+    const QTextCursor kept = textCursor();
+    QTextCursor c(document());
     c.setPosition(std::clamp(endIndex, 0, count));
-    v->setTextCursor(c);
-    v->ensureCursorVisible();
+    setTextCursor(c);
+    ensureCursorVisible();
     c.setPosition(std::clamp(startIndex, 0, count));
-    v->setTextCursor(c);
-    v->ensureCursorVisible();
-    const int scrolled = v->verticalScrollBar()->value();
-    v->setTextCursor(kept);
-    v->verticalScrollBar()->setValue(scrolled);
+    setTextCursor(c);
+    ensureCursorVisible();
+    const int scrolled = scrollBar()->value();
+    setTextCursor(kept);
+    scrollBar()->setValue(scrolled);
 }
 
 QString TextViewAccessible::attributes(int offset, int *startOffset, int *endOffset) const

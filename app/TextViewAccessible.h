@@ -5,13 +5,19 @@
 #include <QAccessibleWidget>
 
 class QPlainTextEdit;
+class QScrollBar;
+class QTextCursor;
+class QTextDocument;
+class QTextEdit;
 
 // Qt's own interface for a plain text edit places every paragraph at the top
-// of the document and subtracts the scroll bar's line count as pixels; this
-// one asks the view where it draws.
+// of the document and subtracts the scroll bar's line count as pixels, and
+// reads a read-only rich text view as a label; this one asks the view where
+// it draws and reads both as text.
 class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TextViewAccessible(QPlainTextEdit *view);
+    explicit TextViewAccessible(QTextEdit *view);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
@@ -37,7 +43,19 @@ public:
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
-    QPlainTextEdit *view() const;
+    QTextDocument *document() const;
+    QTextCursor textCursor() const;
+    void setTextCursor(const QTextCursor &c);
+    QRect caretRect(const QTextCursor &c) const;
+    QTextCursor cursorAt(const QPoint &p) const;
+    QWidget *viewport() const;
+    QScrollBar *scrollBar() const;
+    bool readOnly() const;
+    void ensureCursorVisible();
+
     // The character's cell in the view's viewport.
     QRect localRect(int offset) const;
+
+    QPlainTextEdit *m_plain = nullptr;
+    QTextEdit *m_rich = nullptr;
 };

@@ -38,6 +38,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -569,4 +570,35 @@ TEST_F(Windows, searchResultRowsAreReadWithTheirSnippet)
     EXPECT_GT(spoken.size(), results->item(0)->text().size() + 10) << spoken.toStdString();
     EXPECT_TRUE(spoken.contains(QStringLiteral("мор"), Qt::CaseInsensitive)) << spoken.toStdString();
     EXPECT_FALSE(spoken.contains(QLatin1Char('<'))) << "read as text, not markup";
+}
+
+// The help page is read as text, not as a label that only says its name.
+TEST_F(Windows, theHelpTextIsReadAsTextWithItsCharactersWhereTheyAreDrawn)
+{
+    ShowHelpTopic(&form1, QStringLiteral("digit.htm"));
+    ASSERT_NE(help::viewer(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help::viewer()));
+    auto *browser = help::viewer()->findChild<QTextEdit *>();
+    ASSERT_NE(browser, nullptr);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(browser);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_TRUE(iface->state().readOnly);
+    QAccessibleTextInterface *text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString page = browser->document()->toPlainText();
+    ASSERT_GT(page.size(), 100);
+    EXPECT_EQ(text->text(0, text->characterCount()), page);
+    const QRect viewArea(browser->viewport()->mapToGlobal(QPoint(0, 0)), browser->viewport()->size());
+    int checked = 0;
+    for (int i = 0; i < 80; ++i) {
+        if (page.at(i).isSpace()) {
+            continue;
+        }
+        const QRect r = text->characterRect(i);
+        EXPECT_TRUE(viewArea.contains(r)) << i;
+        EXPECT_EQ(text->offsetAtPoint(r.center()), i);
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
 }
