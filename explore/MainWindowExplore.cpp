@@ -8,6 +8,7 @@
 #include "explore/NameChooserWindow.h"
 #include "explore/NameDayCalendar.h"
 #include "explore/NameDays.h"
+#include "explore/MainWindowShortlist.h"
 #include "explore/NameSearchWindow.h"
 #include "explore/WindowPlacement.h"
 #include "platform/Cp1251.h"
@@ -91,6 +92,7 @@ public:
                 },
                 m_form->settingsFile()));
         }
+        addShortlistCommand(m_form, m_search);
         showInFront(m_search);
         m_search->queryField()->setFocus();
         m_search->queryField()->selectAll();
@@ -101,6 +103,7 @@ public:
         if (!m_calendar) {
             m_calendar = prepare(new NameDayCalendar(nameDays(), QDate::currentDate(), selector()));
         }
+        addShortlistCommand(m_form, m_calendar);
         showInFront(m_calendar);
     }
 
@@ -118,6 +121,7 @@ public:
             }
             m_chooser = prepare(new NameChooserWindow(nameDays(), names, QDate::currentDate(), selector()));
         }
+        addShortlistCommand(m_form, m_chooser);
         showInFront(m_chooser);
     }
 
@@ -206,6 +210,7 @@ QAction *command(TForm1 *form, const char *name, const QString &caption, const Q
 void installExploreCommands(TForm1 *form)
 {
     new ExploreState(form);
+    installShortlistCommands(form);
 
     QAction *search = command(form, "ExploreSearch", QStringLiteral("Искать во &всех документах…"),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),

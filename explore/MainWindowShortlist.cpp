@@ -1,0 +1,290 @@
+// TForm1's side of the shortlist and of the full-name tool.
+#include "explore/MainWindowShortlist.h"
+
+#include "app/MainWindow.h"
+#include "explore/FullNameWindow.h"
+#include "explore/MainWindowExplore.h"
+#include "explore/NameDays.h"
+#include "explore/NameSearchWindow.h"
+#include "explore/ShortlistWindow.h"
+#include "explore/WindowPlacement.h"
+#include "platform/Cp1251.h"
+#include "platform/Guard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <memory>
+
+namespace vornel::explore {
+namespace {
+
+constexpr int kHintPanel = 2;
+const QKeySequence kToggleKey(Qt::CTRL | Qt::SHIFT | Qt::Key_D);
+
+// Owns the shortlist and the full-name window; made with the main window,
+// the windows when first needed.
+class ShortlistState : public QObject {
+public:
+    explicit ShortlistState(TForm1 *form) : QObject(form), m_form(form)
+    {
+        setObjectName(QStringLiteral("ShortlistState"));
+    }
+    ~ShortlistState() override
+    {
+        delete m_shortlist;
+        delete m_fullName;
+    }
+
+    ShortlistWindow *shortlist()
+    {
+        if (!m_shortlist) {
+            m_nameDays = std::make_unique<NameDayTable>();
+            m_shortlist = new ShortlistWindow(m_form->catalogue(), *m_nameDays,
+                                              [form = m_form](const QString &name) { selectName(form, name); },
+                                              m_form->settingsFile());
+            m_shortlist->setAttribute(Qt::WA_QuitOnClose, false);
+            m_shortlist->setOpenFullName([this](const QString &name, bool female, const QString &father,
+                                                const QString &surname) {
+                fullName()->setParts(name, female, father, surname);
+                showInFront(m_fullName);
+            });
+        }
+        return m_shortlist;
+    }
+
+    FullNameWindow *fullName()
+    {
+        if (!m_fullName) {
+            m_fullName = new FullNameWindow(m_form->catalogue());
+            m_fullName->setAttribute(Qt::WA_QuitOnClose, false);
+        }
+        return m_fullName;
+    }
+
+    QWidget *window(const QString &name) const
+    {
+        return name == QStringLiteral("ShortlistWindow") ? static_cast<QWidget *>(m_shortlist)
+               : name == QStringLiteral("FullNameWindow") ? static_cast<QWidget *>(m_fullName)
+                                                          : nullptr;
+    }
+
+    void openShortlist() { showInFront(shortlist()); }
+
+    void openFullName()
+    {
+        const bool fresh = !m_fullName;
+        FullNameWindow *w = fullName();
+        const CatalogueNode *node = m_form->selectedNode();
+        if (fresh && node && node->level() == 2) {
+            const ShortlistWindow *s = shortlist();
+            w->setParts(node->displayText(), isFemale(node), s->list().father, s->list().surname);
+        }
+        showInFront(w);
+    }
+
+    bool isFemale(const CatalogueNode *node) const
+    {
+        return node->parent()->parent() == m_form->catalogue().roots().front();
+    }
+
+    // The name's gender as the catalogue has it; a name of both, the woman's.
+    bool isFemale(const QString &name) const
+    {
+        const CatalogueNode *node = m_form->catalogue().FindNodeByText(cp1251::encodeLossy(name));
+        return node && node->level() == 2 && isFemale(node);
+    }
+
+    // The selected name, when a name (not a group) is selected.
+    const CatalogueNode *selectedName() const
+    {
+        const CatalogueNode *node = m_form->selectedNode();
+        return node && node->level() == 2 ? node : nullptr;
+    }
+
+    void toggleSelected()
+    {
+        if (const CatalogueNode *node = selectedName()) {
+            toggle(node->displayText(), isFemale(node));
+        }
+    }
+
+    void toggle(const QString &name, bool female)
+    {
+        const bool in = shortlist()->toggle(name, female);
+        if (m_form->StatusHintsEnabled) {
+            m_form->setStatusPanel(kHintPanel, in ? QStringLiteral("«%1» — в избранных именах").arg(name)
+                                                  : QStringLiteral("«%1» убрано из избранных имён").arg(name));
+        }
+    }
+
+    QString toggleCaption(const QString &name, bool female)
+    {
+        return shortlist()->contains(name, female) ? QStringLiteral("Убрать «%1» из &избранных имён").arg(name)
+                                                   : QStringLiteral("Добавить «%1» в &избранные имена").arg(name);
+    }
+
+private:
+    void showInFront(QWidget *window)
+    {
+        ownBy(window, m_form);
+        if (!window->property("placed").toBool()) {
+            window->setProperty("placed", true);
+            window->move(m_form->frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+
+    TForm1 *m_form;
+    std::unique_ptr<NameDayTable> m_nameDays;
+    ShortlistWindow *m_shortlist = nullptr;
+    FullNameWindow *m_fullName = nullptr;
+};
+
+ShortlistState *stateOf(TForm1 *form)
+{
+    return form->findChild<ShortlistState *>(QStringLiteral("ShortlistState"), Qt::FindDirectChildrenOnly);
+}
+
+QAction *command(TForm1 *form, const char *name, const QString &caption, const QKeySequence &key,
+                 const QString &hint, void (ShortlistState::*run)())
+{
+    auto *a = new QAction(caption, form);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setStatusTip(hint);
+    form->addAction(a);
+    QObject::connect(a, &QAction::triggered, form, [form, run] {
+        platform::guarded([form, run] {
+            if (ShortlistState *state = stateOf(form)) {
+                (state->*run)();
+            }
+        });
+    });
+    QObject::connect(a, &QAction::hovered, form, [form, hint] {
+        if (form->StatusHintsEnabled) {
+            form->setStatusPanel(kHintPanel, hint);
+        }
+    });
+    return a;
+}
+
+// The name of a row in one of the explore windows' lists.
+QString nameOfRow(QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!index.isValid()) {
+        return {};
+    }
+    if (qobject_cast<QListWidget *>(view)) {
+        return index.data(Qt::UserRole).toString();
+    }
+    return index.siblingAtColumn(0).data(Qt::DisplayRole).toString();
+}
+
+} // namespace
+
+void installShortlistCommands(TForm1 *form)
+{
+    auto *state = new ShortlistState(form);
+    QAction *open = command(form, "ShortlistOpen", QStringLiteral("&Избранные имена…"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                            QStringLiteral("Избранные имена: сравнить, упорядочить, напечатать (Ctrl+Shift+I)"),
+                            &ShortlistState::openShortlist);
+    QAction *full = command(form, "FullNameOpen", QStringLiteral("&Полное имя…"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+                            QStringLiteral("Полное имя ребёнка с отчеством и фамилией, его число (Ctrl+Shift+N)"),
+                            &ShortlistState::openFullName);
+    QAction *toggle = command(form, "ShortlistToggle", QStringLiteral("Добавить в &избранные имена"), kToggleKey,
+                              QStringLiteral("Добавить выбранное имя в избранные или убрать его (Ctrl+Shift+D)"),
+                              &ShortlistState::toggleSelected);
+    form->N39->addSeparator();
+    form->N39->addAction(open);
+    form->N39->addAction(full);
+    form->N22->addSeparator();
+    form->N22->addAction(toggle);
+
+    // The catalogue's pop-up repeats the command; the menu item owns the key.
+    auto *popup = new QAction(toggle->text(), form);
+    popup->setObjectName(QStringLiteral("ShortlistTogglePopup"));
+    QObject::connect(popup, &QAction::triggered, form, [toggle] { TForm1::clickMenuItem(toggle); });
+    form->PopupMenu3->addSeparator();
+    form->PopupMenu3->addAction(popup);
+
+    auto captions = [form, state, toggle, popup] {
+        const CatalogueNode *node = state->selectedName();
+        toggle->setEnabled(node != nullptr);
+        popup->setEnabled(node != nullptr);
+        const QString caption = node ? state->toggleCaption(node->displayText(), state->isFemale(node))
+                                     : QStringLiteral("Добавить в &избранные имена");
+        toggle->setText(caption);
+        popup->setText(caption + u'\t' + toggle->shortcut().toString(QKeySequence::NativeText));
+        Q_UNUSED(form);
+    };
+    QObject::connect(form->N22, &QMenu::aboutToShow, form, captions);
+    QObject::connect(form->PopupMenu3, &QMenu::aboutToShow, form, captions);
+}
+
+void addShortlistCommand(TForm1 *form, QWidget *window)
+{
+    ShortlistState *state = stateOf(form);
+    if (!state || window->property("shortlistCommand").toBool()) {
+        return;
+    }
+    window->setProperty("shortlistCommand", true);
+    if (auto *search = qobject_cast<NameSearchWindow *>(window)) {
+        search->setRowCommand(QStringLiteral("Добавить в избранные или убрать"), [state](const QString &name) {
+            state->toggle(name, state->isFemale(name));
+        });
+    }
+    QList<QAbstractItemView *> views;
+    for (QAbstractItemView *v : window->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QListWidget *>(v) || qobject_cast<QTreeWidget *>(v)) {
+            views << v;
+        }
+    }
+    for (QAbstractItemView *v : views) {
+        if (v->contextMenuPolicy() == Qt::CustomContextMenu) {
+            continue; // the window has a menu of its own, which carries the command
+        }
+        v->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(v, &QWidget::customContextMenuRequested, v, [state, v](const QPoint &pos) {
+            const QString name = nameOfRow(v, v->indexAt(pos));
+            if (name.isEmpty()) {
+                return;
+            }
+            QMenu menu(v);
+            const bool female = state->isFemale(name);
+            menu.addAction(state->toggleCaption(name, female), v,
+                           [state, name, female] { platform::guarded([&] { state->toggle(name, female); }); });
+            menu.exec(v->viewport()->mapToGlobal(pos));
+        });
+    }
+    auto *key = new QShortcut(kToggleKey, window);
+    QObject::connect(key, &QShortcut::activated, window, [state, views] {
+        // The list that has the focus, or the window's one list.
+        QAbstractItemView *list = views.size() == 1 ? views.front() : nullptr;
+        for (QAbstractItemView *v : views) {
+            if (v->hasFocus()) {
+                list = v;
+            }
+        }
+        const QString name = list ? nameOfRow(list, list->currentIndex()) : QString();
+        if (!name.isEmpty()) {
+            platform::guarded([&] { state->toggle(name, state->isFemale(name)); });
+        }
+    });
+}
+
+QWidget *shortlistWindow(TForm1 *form, const char *objectName)
+{
+    ShortlistState *state = stateOf(form);
+    return state ? state->window(QString::fromLatin1(objectName)) : nullptr;
+}
+
+} // namespace vornel::explore
