@@ -3,6 +3,7 @@
 // what they are, and descriptions without raw line breaks.
 #include "app/Accessibility.h"
 
+#include "app/CalendarAccessible.h"
 #include "app/TextViewAccessible.h"
 
 #include <QAccessibleWidget>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
@@ -174,6 +176,13 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     }
     if (auto *view = qobject_cast<QPlainTextEdit *>(w)) {
         return new TextViewAccessible(view);
+    }
+    if (auto *grid = qobject_cast<QTableView *>(w); grid && w->objectName() == QLatin1String("qt_calendar_calendarview")) {
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (auto *calendar = qobject_cast<QCalendarWidget *>(p)) {
+                return new CalendarGridAccessible(grid, calendar);
+            }
+        }
     }
     if (auto *view = qobject_cast<QTextEdit *>(w)) {
         return new TextViewAccessible(view);

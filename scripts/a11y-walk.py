@@ -236,6 +236,27 @@ class Walk:
                     problems.append(f"raw line break in {where}: {text!r}")
             self.check(c, problems, buttons, depth + 1)
 
+    def extents(self, view):
+        """Characters of a text view are reported where they are drawn."""
+        if view is None:
+            print("  NOT FOUND: the text view")
+            self.failed = True
+            return
+        coords = self.at.DESKTOP_COORDS
+        vx, vy, vw, vh = view.queryComponent().getExtents(coords)
+        text = view.queryText()
+        wrong = []
+        for offset in range(0, min(text.characterCount, 400), 37):
+            if text.getText(offset, offset + 1).isspace():
+                continue
+            x, y, w, h = text.getCharacterExtents(offset, coords)
+            inside = vx <= x and x + w <= vx + vw and vy <= y and y + h <= vy + vh
+            back = text.getOffsetAtPoint(x + w // 2, y + h // 2, coords)
+            if (inside and back != offset) or (not inside and y < vy):
+                wrong.append(f"{offset}: {x},{y} {w}x{h} -> {back}")
+        print(f"text view extents: {'OK' if not wrong else 'wrong at ' + '; '.join(wrong)}")
+        self.failed = self.failed or bool(wrong)
+
     # -- the walk --
     def run(self):
         self.app = self.wait("the program on the accessibility bus", self.application, 30)
@@ -255,6 +276,7 @@ class Walk:
             self.press(main, "Найти")
         self.wait("the name Анна selected", lambda: self.window("Vornel - Анна"))
         self.audit("main window with a name", main)
+        self.extents(self.find(main, "Текст об имени"))
 
         self.press(main, "Узнать число имени")
         w = self.wait("name number", lambda: self.window("Число имени"))

@@ -21,6 +21,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -38,6 +39,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -193,9 +195,7 @@ private:
             }
         }
         // An unnamed container with nothing to say, which a reader stops at.
-        // (A table's corner, which has no widget, is left to Qt.)
-        if ((role == QAccessible::Client || role == QAccessible::Pane) && name.isEmpty() && c->childCount() == 0
-            && c->object()) {
+        if ((role == QAccessible::Client || role == QAccessible::Pane) && name.isEmpty() && c->childCount() == 0) {
             fillers << describe(c);
         }
         // A label may break its lines; a tooltip's breaks are read as characters.
@@ -601,4 +601,64 @@ TEST_F(Windows, theHelpTextIsReadAsTextWithItsCharactersWhereTheyAreDrawn)
         ++checked;
     }
     EXPECT_GT(checked, 40);
+}
+
+// A day of the calendar is read by its full date, where Qt reads "3".
+TEST_F(Windows, calendarDaysAreReadByTheirFullDate)
+{
+    QAction *a = vornel::explore::exploreCommand(&form1, "ExploreCalendar");
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    QWidget *w = vornel::explore::exploreWindow(&form1, "NameDayCalendar");
+    ASSERT_NE(w, nullptr);
+    auto *calendar = w->findChild<QCalendarWidget *>();
+    ASSERT_NE(calendar, nullptr);
+    calendar->setSelectedDate(QDate(2027, 1, 3));
+    auto *grid = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(grid, nullptr);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->text(QAccessible::Name).endsWith(QStringLiteral("январь 2027")))
+        << table->text(QAccessible::Name).toStdString();
+
+    // The child that the view's focus events name for its current cell.
+    const QModelIndex current = grid->currentIndex();
+    const int columns = grid->model()->columnCount() + 1;
+    QAccessibleInterface *cell = table->child((current.row() + 1) * columns + current.column() + 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("3 января 2027, воскресенье"));
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_TRUE(cell->state().selected);
+    const QRect drawn = grid->visualRect(current);
+    EXPECT_EQ(cell->rect(), QRect(grid->viewport()->mapToGlobal(drawn.topLeft()), drawn.size()));
+    EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    EXPECT_EQ(table->indexOfChild(cell), (current.row() + 1) * columns + current.column() + 1);
+
+    QStringList days, weekdays;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface *c = table->child(i);
+        if (c->role() == QAccessible::Cell) {
+            days << c->text(QAccessible::Name);
+        } else if (c->role() == QAccessible::ColumnHeader) {
+            weekdays << c->text(QAccessible::Name);
+        } else {
+            EXPECT_TRUE(c->state().invisible);
+        }
+    }
+    ASSERT_EQ(days.size(), 42);
+    EXPECT_EQ(days.first(), QStringLiteral("28 декабря 2026, понедельник")); // the month before ends the first week
+    EXPECT_EQ(days.last(), QStringLiteral("7 февраля 2027, воскресенье"));
+    EXPECT_EQ(weekdays.first(), QStringLiteral("понедельник"));
+    EXPECT_EQ(weekdays.size(), 7);
+
+    // Pressing a day chooses it.
+    QAccessibleInterface *first = nullptr;
+    for (int i = 0; i < table->childCount() && !first; ++i) {
+        if (table->child(i)->role() == QAccessible::Cell) {
+            first = table->child(i);
+        }
+    }
+    ASSERT_NE(first->actionInterface(), nullptr);
+    first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 28));
 }
