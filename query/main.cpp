@@ -1,6 +1,7 @@
 // vornel-query: the name days of a date and the names for a birthday, from
 // the program's own church calendar, for scripts and desktop panels.
 #include "explore/NameDays.h"
+#include "query/NameCommands.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -15,6 +16,7 @@ const char kHelp[] =
     "Использование:\n"
     "  vornel-query namedays [ГГГГ-ММ-ДД]\n"
     "  vornel-query choose ГГГГ-ММ-ДД --female|--male [--until 8|40 | --on 1|8|40]\n"
+    VORNEL_NAME_COMMANDS_USAGE
     "  vornel-query --help\n"
     "\n"
     "namedays  имена, у которых именины в этот день (по умолчанию сегодня):\n"
@@ -24,10 +26,12 @@ const char kHelp[] =
     "          --female, --male   девочка или мальчик;\n"
     "          --on 1|8|40        именины ровно в этот день (по умолчанию --on 1);\n"
     "          --until 8|40       именины с первого по этот день включительно.\n"
+    VORNEL_NAME_COMMANDS_HELP
     "\n"
     "Дни памяти святых берутся по старому стилю и переводятся в гражданский\n"
     "календарь года даты. Переходящие праздники не учитываются.\n"
-    "Код выхода: 0 — готово, 2 — неверная дата или параметр.\n";
+    "Код выхода: 0 — готово, 1 — search ничего не нашёл, 2 — неверная дата или\n"
+    "параметр.\n";
 
 void out(const QString &text)
 {
@@ -131,7 +135,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (args.isEmpty()) {
-        return usageError(QStringLiteral("не указана команда: namedays или choose"));
+        return usageError(QStringLiteral("не указана команда: namedays, choose, search, patronymic или number"));
     }
     const QString command = args.takeFirst();
     if (command == QStringLiteral("namedays")) {
@@ -139,6 +143,15 @@ int main(int argc, char **argv)
     }
     if (command == QStringLiteral("choose")) {
         return choose(args);
+    }
+    if (command == QStringLiteral("search")) {
+        return vornel::query::searchCommand(args);
+    }
+    if (command == QStringLiteral("patronymic")) {
+        return vornel::query::patronymicCommand(args);
+    }
+    if (command == QStringLiteral("number")) {
+        return vornel::query::numberCommand(args);
     }
     return usageError(QStringLiteral("неизвестная команда «%1»").arg(command));
 }
