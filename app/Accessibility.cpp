@@ -9,10 +9,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QLineEdit>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -161,8 +161,8 @@ bool isProgramWindow(QWidget *w)
     const Qt::WindowType type = w->windowType();
     const bool framed = type == Qt::Window || type == Qt::Tool || type == Qt::Dialog;
     // Qt's own windows (menus, pop-ups, file dialogs) keep their interfaces.
-    return framed && !qobject_cast<QDialog *>(w) && !qobject_cast<QMainWindow *>(w) && !qobject_cast<QMenu *>(w)
-           && !QByteArray(w->metaObject()->className()).startsWith('Q');
+    return framed && !qobject_cast<QDialog *>(w) && !qobject_cast<QMainWindow *>(w) && !qobject_cast<QMenu *>(w) &&
+           !QByteArray(w->metaObject()->className()).startsWith('Q');
 }
 
 QAccessibleInterface *factory(const QString &, QObject *object)
@@ -177,7 +177,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (auto *view = qobject_cast<QPlainTextEdit *>(w)) {
         return new TextViewAccessible(view);
     }
-    if (auto *grid = qobject_cast<QTableView *>(w); grid && w->objectName() == QLatin1String("qt_calendar_calendarview")) {
+    if (auto *grid = qobject_cast<QTableView *>(w);
+        grid && w->objectName() == QLatin1String("qt_calendar_calendarview")) {
         for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
             if (auto *calendar = qobject_cast<QCalendarWidget *>(p)) {
                 return new CalendarGridAccessible(grid, calendar);

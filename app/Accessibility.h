@@ -17,8 +17,8 @@ void install();
 
 // How a label that a program fills in is read.
 enum class Caption {
-    Prefix,     // "caption: text", the caption alone while empty (a number, a planet)
-    WhenEmpty,  // its text, the caption only while it is empty (a summary)
+    Prefix,    // "caption: text", the caption alone while empty (a number, a planet)
+    WhenEmpty, // its text, the caption only while it is empty (a summary)
 };
 void speakAs(QLabel *label, const QString &caption, Caption how = Caption::Prefix);
 

@@ -30,8 +30,9 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface && date().isValid() ? static_cast<QAccessibleActionInterface *>(this)
-                                                                        : nullptr;
+        return type == QAccessible::ActionInterface && date().isValid()
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
     }
 
     QAccessible::Role role() const override
@@ -110,8 +111,14 @@ private:
         return row < 0 || column < 0 ? QModelIndex() : m_view->model()->index(row, column);
     }
 
-    int firstDayRow() const { return m_calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1; }
-    int firstDayColumn() const { return m_calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1; }
+    int firstDayRow() const
+    {
+        return m_calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    }
+    int firstDayColumn() const
+    {
+        return m_calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+    }
 
     int weekday() const
     {
@@ -171,8 +178,8 @@ QString CalendarGridAccessible::text(QAccessible::Text t) const
 {
     QString s = QAccessibleWidget::text(t);
     if (t == QAccessible::Name) {
-        const QString month = m_calendar->locale().standaloneMonthName(m_calendar->monthShown()) + u' '
-                              + QString::number(m_calendar->yearShown());
+        const QString month = m_calendar->locale().standaloneMonthName(m_calendar->monthShown()) + u' ' +
+                              QString::number(m_calendar->yearShown());
         s = s.isEmpty() ? month : s + QStringLiteral(", ") + month;
     }
     return s;

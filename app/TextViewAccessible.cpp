@@ -6,10 +6,10 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 
 TextViewAccessible::TextViewAccessible(QPlainTextEdit *view)
@@ -17,7 +17,8 @@ TextViewAccessible::TextViewAccessible(QPlainTextEdit *view)
 {
 }
 
-TextViewAccessible::TextViewAccessible(QTextEdit *view) : QAccessibleWidget(view, QAccessible::EditableText), m_rich(view)
+TextViewAccessible::TextViewAccessible(QTextEdit *view)
+    : QAccessibleWidget(view, QAccessible::EditableText), m_rich(view)
 {
 }
 

@@ -7,12 +7,12 @@
 #include "numerology/BirthdayWindow.h"
 #include "numerology/LetterWindow.h"
 #include "numerology/NameNumberWindow.h"
+#include "platform/Dialogs.h"
 #include "settings/SettingsDialog.h"
 #include "shell/AboutBox.h"
 #include "shell/HelpTopics.h"
 #include "shell/HelpViewer.h"
 #include "shell/StatisticsWindow.h"
-#include "platform/Dialogs.h"
 #include "tests/TestSupport.h"
 
 #include <QAbstractButton>
@@ -34,12 +34,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QScrollBar>
 #include <QSet>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
-#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -59,9 +59,9 @@ QString spokenName(QWidget *w)
 
 bool isControl(QWidget *w)
 {
-    return qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-           || qobject_cast<QAbstractItemView *>(w) || qobject_cast<QToolBar *>(w)
-           || (qobject_cast<QAbstractScrollArea *>(w) && w->focusPolicy() != Qt::NoFocus);
+    return qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+           qobject_cast<QAbstractItemView *>(w) || qobject_cast<QToolBar *>(w) ||
+           (qobject_cast<QAbstractScrollArea *>(w) && w->focusPolicy() != Qt::NoFocus);
 }
 
 // Roles a user acts on: each needs a name of its own.
@@ -147,8 +147,8 @@ struct Audit {
 
     bool clean() const
     {
-        return unnamed.isEmpty() && silentLabels.isEmpty() && duplicateButtons.isEmpty() && rawBreaks.isEmpty()
-               && fillers.isEmpty();
+        return unnamed.isEmpty() && silentLabels.isEmpty() && duplicateButtons.isEmpty() && rawBreaks.isEmpty() &&
+               fillers.isEmpty();
     }
 
     std::string report() const
@@ -200,8 +200,8 @@ private:
         }
         // A label may break its lines; a tooltip's breaks are read as characters.
         const QString description = c->text(QAccessible::Description);
-        if (name.contains(QLatin1Char('\r')) || description.contains(QLatin1Char('\r'))
-            || description.contains(QLatin1Char('\n'))) {
+        if (name.contains(QLatin1Char('\r')) || description.contains(QLatin1Char('\r')) ||
+            description.contains(QLatin1Char('\n'))) {
             rawBreaks << describe(c);
         }
     }
@@ -239,8 +239,7 @@ struct WindowCase {
     const char *spokenTitle = nullptr; // what the window is read as, where its caption alone says too little
 };
 
-template <class W, class... Args>
-W *keep(std::vector<std::unique_ptr<QWidget>> &owned, Args &&...args)
+template <class W, class... Args> W *keep(std::vector<std::unique_ptr<QWidget>> &owned, Args &&...args)
 {
     auto *w = new W(std::forward<Args>(args)...);
     owned.emplace_back(w);
@@ -313,8 +312,7 @@ const WindowCase kWindows[] = {
          return w;
      },
      "Анализ букв имени: Анна"},
-    {"settings",
-     [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TForm3>(owned, &f, QString())); }},
+    {"settings", [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TForm3>(owned, &f, QString())); }},
     {"about", [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TAboutBox>(owned, &f)); }},
     {"statistics", [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TForm4>(owned, &f)); }},
     {"help",
@@ -419,8 +417,8 @@ TEST_F(Windows, theTextViewReportsEachCharacterWhereItIsDrawn)
             break;
         }
         scrolls.insert(view->verticalScrollBar()->value());
-        SCOPED_TRACE(QString::number(found.selectionStart()).toStdString() + " at scroll "
-                     + QString::number(view->verticalScrollBar()->value()).toStdString());
+        SCOPED_TRACE(QString::number(found.selectionStart()).toStdString() + " at scroll " +
+                     QString::number(view->verticalScrollBar()->value()).toStdString());
         QRect previous;
         for (int i = found.selectionStart(); i < found.selectionEnd(); ++i) {
             const QRect r = text->characterRect(i);
@@ -473,8 +471,9 @@ TEST_F(Windows, theTextViewScrollsASubstringIntoView)
     const QRect r = text->characterRect(last - 3);
     EXPECT_TRUE(viewArea.contains(r)) << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height() << " in "
                                       << viewArea.y() << '+' << viewArea.height() << " scroll "
-                                      << view->verticalScrollBar()->value() << '/' << view->verticalScrollBar()->maximum()
-                                      << " text " << text->text(last - 3, last + 1).toStdString();
+                                      << view->verticalScrollBar()->value() << '/'
+                                      << view->verticalScrollBar()->maximum() << " text "
+                                      << text->text(last - 3, last + 1).toStdString();
     text->scrollToSubstring(0, 4);
     EXPECT_EQ(view->verticalScrollBar()->value(), 0);
 }

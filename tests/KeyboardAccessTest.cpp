@@ -118,7 +118,7 @@ TEST_F(Keyboard, spaceOnAFocusedButtonRunsItsCommand)
 // Alt and the physical key of a menu title's letter, as a Latin layout sends it.
 TEST_F(Keyboard, altWithTheLatinKeyOfTheLetterOpensItsMenu)
 {
-    const std::pair<Qt::Key, QMenu *TForm1::*> cases[] = {
+    const std::pair<Qt::Key, QMenu * TForm1::*> cases[] = {
         {Qt::Key_A, &TForm1::N1},  // Ф: "&Файл"
         {Qt::Key_G, &TForm1::N22}, // П: "&Правка"
         {Qt::Key_J, &TForm1::N39}, // О: "П&оказать"
