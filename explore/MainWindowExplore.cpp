@@ -14,6 +14,7 @@
 #include "platform/Cp1251.h"
 #include "platform/DataFiles.h"
 #include "platform/Guard.h"
+#include "shell/HelpTopics.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <memory>
 
@@ -90,7 +92,8 @@ public:
                     selectName(form, name);
                     showFirstMatch(form, *index, query);
                 },
-                m_form->settingsFile()));
+                m_form->settingsFile()),
+                QStringLiteral("search.htm"));
         }
         addShortlistCommand(m_form, m_search);
         showInFront(m_search);
@@ -101,7 +104,8 @@ public:
     void openCalendar()
     {
         if (!m_calendar) {
-            m_calendar = prepare(new NameDayCalendar(nameDays(), QDate::currentDate(), selector()));
+            m_calendar = prepare(new NameDayCalendar(nameDays(), QDate::currentDate(), selector()),
+                                 QStringLiteral("calendar.htm"));
         }
         addShortlistCommand(m_form, m_calendar);
         showInFront(m_calendar);
@@ -119,7 +123,8 @@ public:
                     names.append({node->displayText(), root == catalogue.roots().front()});
                 }
             }
-            m_chooser = prepare(new NameChooserWindow(nameDays(), names, QDate::currentDate(), selector()));
+            m_chooser = prepare(new NameChooserWindow(nameDays(), names, QDate::currentDate(), selector()),
+                                QStringLiteral("chooser.htm"));
         }
         addShortlistCommand(m_form, m_chooser);
         showInFront(m_chooser);
@@ -132,10 +137,14 @@ private:
     }
 
     template <class W>
-    W *prepare(W *window)
+    W *prepare(W *window, const QString &helpTopic)
     {
         // Open windows must not keep the program running once the main window closes.
         window->setAttribute(Qt::WA_QuitOnClose, false);
+        // The main window's F1 answers only there: each window has its own topic.
+        auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+        help->setContext(Qt::WindowShortcut);
+        QObject::connect(help, &QShortcut::activated, window, [window, helpTopic] { ShowHelpTopic(window, helpTopic); });
         return window;
     }
 

@@ -16,6 +16,7 @@ set(VORNEL_HELP_FILES
     help.hhp help.hhc help.hhk
     index.htm keywords.htm
     digit.htm birthday.htm num.htm analiz.htm opt.htm article.htm
+    search.htm calendar.htm chooser.htm
 )
 set(VORNEL_HELP_WORK_DIR ${CMAKE_CURRENT_BINARY_DIR}/help)
 set(VORNEL_HELP_CHM ${VORNEL_STAGE_DIR}/help.chm)

@@ -1,5 +1,6 @@
 // Tests of the help file, its topics and the help viewer.
 #include "app/MainWindow.h"
+#include "explore/MainWindowExplore.h"
 #include "numerology/BirthdayWindow.h"
 #include "numerology/LetterWindow.h"
 #include "numerology/NameNumberWindow.h"
@@ -12,6 +13,7 @@
 #include "tests/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QDir>
@@ -224,8 +226,8 @@ TEST_F(HelpTest, contentsTreeOpensItsTopics)
         top << tree->topLevelItem(i)->text(0);
     }
     EXPECT_EQ(top, (QStringList{QStringLiteral("О программе Vornel"), QStringLiteral("Нумерология имени"),
-                                QStringLiteral("Настройки программы"), QStringLiteral("Статьи об именах"),
-                                QStringLiteral("Предметный указатель")}));
+                                QStringLiteral("Настройки программы"), QStringLiteral("Поиск и именины"),
+                                QStringLiteral("Статьи об именах"), QStringLiteral("Предметный указатель")}));
     // The shown page is marked in the contents.
     ASSERT_NE(tree->currentItem(), nullptr);
     EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Совместимость чисел"));
@@ -462,4 +464,36 @@ TEST(HelpSitemap, readsNestedEntriesAndSkipsTheRest)
     EXPECT_EQ(entries[0].children[0].local, QStringLiteral("b.htm#x"));
     EXPECT_EQ(entries[1].name, QStringLiteral("Третий"));
     EXPECT_TRUE(entries[1].local.isEmpty());
+}
+
+// F1 in each explore window opens that window's own topic, not the main
+// window's general help.
+TEST_F(HelpTest, eachExploreWindowOpensItsOwnTopicWithF1)
+{
+    putBuiltHelp();
+    vornel::explore::setSearchIndexPath(QStringLiteral(VORNEL_SEARCH_INDEX));
+    TForm1 form1;
+    form1.show();
+    const struct {
+        const char *command;
+        const char *window;
+        const char *topic;
+    } cases[] = {
+        {"ExploreSearch", "NameSearchWindow", "chm:/search.htm"},
+        {"ExploreCalendar", "NameDayCalendar", "chm:/calendar.htm"},
+        {"ExploreChooser", "NameChooser", "chm:/chooser.htm"},
+    };
+    for (const auto &c : cases) {
+        QAction *command = vornel::explore::exploreCommand(&form1, c.command);
+        ASSERT_NE(command, nullptr) << c.command;
+        command->trigger();
+        QWidget *window = vornel::explore::exploreWindow(&form1, c.window);
+        ASSERT_NE(window, nullptr) << c.window;
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, Qt::Key_F1);
+        ASSERT_NE(browser(), nullptr) << c.window;
+        EXPECT_EQ(browser()->source(), QUrl(QString::fromLatin1(c.topic))) << c.window;
+        help::destroyViewer();
+    }
+    vornel::explore::setSearchIndexPath({});
 }
