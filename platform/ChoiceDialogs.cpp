@@ -1,6 +1,8 @@
 // The colour and font dialogs behind seams, so tests answer them at once.
 #include "platform/ChoiceDialogs.h"
 
+#include "platform/Dialogs.h"
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -43,16 +45,18 @@ QIcon swatch(const QColor &color)
 
 std::optional<QColor> realColor(QWidget *parent, const QColor &initial)
 {
-    const QColor c = QColorDialog::getColor(initial, parent);
-    if (!c.isValid()) {
+    QColorDialog dialog(initial, parent);
+    const AboveStayOnTop above(&dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) {
         return std::nullopt;
     }
-    return c;
+    return dialog.selectedColor();
 }
 
 std::optional<FontChoice> realFont(QWidget *parent, const FontChoice &initial)
 {
     FontColorDialog dialog(parent, initial);
+    const AboveStayOnTop above(&dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -38,6 +39,33 @@ QMessageBox::Icon toQt(MessageIcon icon)
 
 } // namespace
 
+AboveStayOnTop::AboveStayOnTop(QWidget *window) : m_window(window)
+{
+    if (window && !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && stayOnTopWindowShown(window)) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        m_added = true;
+    }
+}
+
+AboveStayOnTop::~AboveStayOnTop()
+{
+    if (m_added) {
+        const bool shown = m_window->isVisible();
+        m_window->setWindowFlag(Qt::WindowStaysOnTopHint, false); // hides the window
+        if (shown) {
+            m_window->show();
+        }
+    }
+}
+
+bool AboveStayOnTop::stayOnTopWindowShown(const QWidget *except)
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [except](const QWidget *w) {
+        return w != except && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon)
 {
     if (g_message) {
@@ -55,6 +83,9 @@ std::unique_ptr<QMessageBox> createMessageBox(const MessageRequest &request)
     text.replace(u'\r', u'\n');
     auto box = std::make_unique<QMessageBox>(toQt(request.icon), request.caption, text, QMessageBox::Ok, request.parent);
     box->setTextFormat(Qt::PlainText);
+    if (AboveStayOnTop::stayOnTopWindowShown(box.get())) {
+        box->setWindowFlag(Qt::WindowStaysOnTopHint, true); // a box lives no longer than it is shown
+    }
     if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
         int longest = 0;
         for (const QString &line : text.split(u'\n')) {
@@ -93,6 +124,7 @@ void showErrorBox(const QString &message)
 
 int execModal(QDialog *dialog)
 {
+    const AboveStayOnTop above(dialog);
     if (g_modal) {
         return g_modal(dialog);
     }

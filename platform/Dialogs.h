@@ -28,6 +28,25 @@ using MessageHandler = std::function<void(const MessageRequest &)>;
 using ModalHandler = std::function<int(QDialog *)>;
 using ShellHandler = std::function<bool(const QString &target)>;
 
+// While a window of the program that stays on top is shown, a message box or
+// a modal window opened under it would block the program unseen. Alive, this
+// gives the window the same hint (and then the window manager stacks it above,
+// as the newest of that layer); at its end the window has its own flags again.
+class AboveStayOnTop {
+public:
+    explicit AboveStayOnTop(QWidget *window);
+    ~AboveStayOnTop();
+    AboveStayOnTop(const AboveStayOnTop &) = delete;
+    AboveStayOnTop &operator=(const AboveStayOnTop &) = delete;
+
+    // Whether a window other than this one that stays on top is shown.
+    static bool stayOnTopWindowShown(const QWidget *except);
+
+private:
+    QWidget *m_window;
+    bool m_added = false;
+};
+
 // A message box with one OK button.
 void showMessage(QWidget *parent, const QString &text, const QString &caption, MessageIcon icon);
 

@@ -1,6 +1,8 @@
 // The print dialog behind a seam, so tests choose a printer at once.
 #include "platform/PrintDialog.h"
 
+#include "platform/Dialogs.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 #include <utility>
@@ -23,6 +25,7 @@ bool realPrintDialog(QWidget *parent, QPrinter &printer)
     // printer, the only printer of a machine without one.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintPageRange);
+    const AboveStayOnTop above(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

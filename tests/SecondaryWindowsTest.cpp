@@ -13,7 +13,12 @@
 
 #include <QDialog>
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -139,3 +144,137 @@ TEST_F(SecondaryWindowsTest, letterWindowShowsTheTextFontOfTheStart)
     EXPECT_EQ(letterBox->Memo1->font().family(), atStart.family());
     EXPECT_EQ(letterBox->Memo1->font().pointSize(), atStart.pointSize());
 }
+
+TEST_F(SecondaryWindowsTest, modalWindowsAndBoxesOpenAboveTheWindowsThatStayOnTop)
+{
+    LayoutOverride layout{kRussianLayout};
+    TForm1 form1;
+    createAsTheProgram(form1);
+    form1.show();
+    const struct {
+        const char *window;
+        std::function<void(TForm1 &)> open;
+    } cases[] = {
+        {"statistics", [](TForm1 &f) { f.StatusBar1DblClick(); }},
+        {"about", [](TForm1 &f) { f.N12Click(); }},
+        {"letters", [](TForm1 &f) { f.ToolButton27Click(); }},
+        {"settings", [](TForm1 &f) { f.N27Click(); }},
+    };
+    // While shown modally, a window stays on top exactly when a stay-on-top window is shown.
+    QList<bool> onTop;
+    platform::setModalHandler([&](QDialog *d) {
+        onTop.append(d->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        return 0;
+    });
+    const auto openAll = [&] {
+        onTop.clear();
+        for (const auto &c : cases) {
+            c.open(form1);
+        }
+    };
+    openAll();
+    EXPECT_EQ(onTop, QList<bool>(4, false)) << "nothing stays on top yet";
+
+    form1.ToolButton24Click(); // the birthday window, which stays on top
+    ASSERT_TRUE(form1.secondaryWindows().form2->isVisible());
+    openAll();
+    EXPECT_EQ(onTop, QList<bool>(4, true));
+    // Afterwards each window has its own flags again.
+    EXPECT_FALSE(form1.secondaryWindows().form4->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(form1.secondaryWindows().aboutBox->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // A message box of the main window, such as the one for a name not found.
+    const auto box = platform::createMessageBox({&form1, QStringLiteral("Имя \"Федор\" не найдено в списке!"),
+                                                 QStringLiteral("Vornel"), platform::MessageIcon::Information});
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    form1.secondaryWindows().form2->close();
+    form1.ToolButton21Click(); // the name-number window stays on top as well
+    openAll();
+    EXPECT_EQ(onTop, QList<bool>(4, true));
+    form1.secondaryWindows().form5->close();
+    EXPECT_FALSE(platform::createMessageBox({&form1, QStringLiteral("текст"), QStringLiteral("Vornel"),
+                                             platform::MessageIcon::Information})
+                     ->windowFlags()
+                     .testFlag(Qt::WindowStaysOnTopHint));
+}
+
+namespace {
+
+// The program's windows on an X server of the test's own, with the window
+// manager of the case or none: each box and modal window must be stacked
+// above the birthday window, which stays on top.
+class StackingOnAnXServer : public ::testing::TestWithParam<const char *> {
+protected:
+    void TearDown() override
+    {
+        for (QProcess *p : {&m_manager, &m_server}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+    }
+
+    // The display's name, or empty when no X server starts.
+    QString startServer()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+            return {};
+        }
+        // -displayfd 1: the server writes its display number to our end of its output.
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+        QByteArray number;
+        QElapsedTimer waited;
+        waited.start();
+        while (!number.contains('\n') && m_server.state() != QProcess::NotRunning && waited.elapsed() < 10000) {
+            m_server.waitForReadyRead(50);
+            number += m_server.readAllStandardOutput();
+        }
+        return number.contains('\n') ? u':' + QString::fromLatin1(number.trimmed()) : QString();
+    }
+
+    QProcess m_server;
+    QProcess m_manager;
+};
+
+} // namespace
+
+TEST_P(StackingOnAnXServer, boxesAndModalWindowsOpenAboveTheWindowsThatStayOnTop)
+{
+    const QString manager = QString::fromLatin1(GetParam());
+    const QString display = startServer();
+    if (display.isEmpty()) {
+        GTEST_SKIP() << "no X server (Xvfb) can be started here";
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    if (!manager.isEmpty()) {
+        if (QStandardPaths::findExecutable(manager).isEmpty()) {
+            GTEST_SKIP() << manager.toStdString() << " is not installed";
+        }
+        m_manager.setProcessEnvironment(env);
+        m_manager.start(manager, {});
+        ASSERT_TRUE(m_manager.waitForStarted(5000));
+        QTest::qWait(1000); // until it manages the screen
+    }
+    QProcess helper;
+    helper.setProcessEnvironment(env);
+    helper.start(QStringLiteral(VORNEL_STACKING_HELPER), {QStringLiteral(VORNEL_STAGE_DIR)});
+    ASSERT_TRUE(helper.waitForFinished(120000));
+    const QString out = QString::fromUtf8(helper.readAllStandardOutput());
+    EXPECT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().toStdString();
+    EXPECT_EQ(out.split(u'\n', Qt::SkipEmptyParts),
+              QStringList({QStringLiteral("message above"), QStringLiteral("letters above"),
+                           QStringLiteral("statistics above"), QStringLiteral("settings above"),
+                           QStringLiteral("about above")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, StackingOnAnXServer, ::testing::Values("openbox", ""),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(*info.param ? info.param : "none");
+                         });
