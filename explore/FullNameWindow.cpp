@@ -79,7 +79,7 @@ FullNameWindow::FullNameWindow(const Catalogue &catalogue, QWidget *parent)
     connect(m_surname, &QLineEdit::textChanged, this, changed);
     connect(m_gender, &QComboBox::currentIndexChanged, this, changed);
     update();
-    resize(520, 260);
+    resize(520, sizeHint().height());
 }
 
 void FullNameWindow::setParts(const QString &name, bool female, const QString &patronymicOrFather,

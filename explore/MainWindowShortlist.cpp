@@ -12,6 +12,7 @@
 #include "platform/Guard.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
@@ -51,6 +52,7 @@ public:
                                                 const QString &surname) {
                 fullName()->setParts(name, female, father, surname);
                 showInFront(m_fullName);
+                m_fullName->middleField()->setFocus();
             });
         }
         return m_shortlist;
@@ -84,6 +86,7 @@ public:
             w->setParts(node->displayText(), isFemale(node), s->list().father, s->list().surname);
         }
         showInFront(w);
+        (w->firstField()->text().isEmpty() ? w->firstField() : w->middleField())->setFocus();
     }
 
     bool isFemale(const CatalogueNode *node) const

@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -59,7 +61,17 @@ NameFacts factsOf(const QString &name)
         }
         const QString origin = origins.isEmpty() ? QStringLiteral("происхождение неизвестно")
                                                  : QStringLiteral("происхождение: ") + origins.join(QStringLiteral(", "));
-        f.meaning = d.meaning.isEmpty() ? origin : d.meaning + QStringLiteral("; ") + origin;
+        // The abbreviation in parentheses gives way to its full name; a
+        // sentence loses its full stop before the origin.
+        static const QRegularExpression abbreviation(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+        QString meaning = d.meaning;
+        if (!d.origins.isEmpty()) {
+            meaning.remove(abbreviation);
+        }
+        if (meaning.endsWith(u'.')) {
+            meaning.chop(1);
+        }
+        f.meaning = meaning.isEmpty() ? origin : meaning + QStringLiteral("; ") + origin;
     } catch (const DocumentError &) {
         // A document the reader cannot take still leaves the name its number.
     }
@@ -113,16 +125,19 @@ ShortlistWindow::ShortlistWindow(const Catalogue &catalogue, const NameDayTable 
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(true);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setSectionResizeMode(MeaningColumn, QHeaderView::Stretch);
     m_table->setColumnWidth(NameColumn, 110);
     m_table->setColumnWidth(GenderColumn, 80);
     m_table->setColumnWidth(NumberColumn, 100);
-    m_table->setColumnWidth(NameDaysColumn, 190);
+    m_table->setColumnWidth(NameDaysColumn, 230);
     m_table->setColumnWidth(PatronymicColumn, 120);
     m_table->setColumnWidth(FullNameColumn, 210);
     m_table->installEventFilter(this);
+    // Rows take the height of their text at the columns' present widths.
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, m_table,
+            [this] { m_table->resizeRowsToContents(); });
 
     auto button = [this](const QString &caption, const char *name, const QString &accessible) {
         auto *b = new QPushButton(caption);
@@ -291,6 +306,7 @@ void ShortlistWindow::refresh()
     if (m_table->rowCount()) {
         m_table->setCurrentCell(std::clamp(current, 0, m_table->rowCount() - 1), 0);
     }
+    m_table->resizeRowsToContents();
     const int row = m_table->currentRow();
     m_up->setEnabled(row > 0);
     m_down->setEnabled(row >= 0 && row + 1 < m_table->rowCount());
@@ -381,6 +397,12 @@ void ShortlistWindow::print()
         platform::showMessage(this, QStringLiteral("Не удалось открыть принтер."), windowTitle(),
                               platform::MessageIcon::Error);
     }
+}
+
+void ShortlistWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_table->resizeRowsToContents(); // the columns have their widths only now
 }
 
 bool ShortlistWindow::eventFilter(QObject *watched, QEvent *event)

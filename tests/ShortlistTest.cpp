@@ -273,7 +273,9 @@ TEST_F(ShortlistWindows, selectedNameGoesInAndOutAndEachRowTellsItsFacts)
     QTableWidget *t = w->table();
     EXPECT_EQ(column(t, ShortlistWindow::NameColumn), (QStringList{QStringLiteral("Анна"), QStringLiteral("Илья")}));
     EXPECT_EQ(t->item(0, ShortlistWindow::GenderColumn)->text(), QStringLiteral("женское"));
-    EXPECT_TRUE(t->item(0, ShortlistWindow::MeaningColumn)->text().contains(QStringLiteral("древнееврейское")));
+    // The abbreviation gives way to its full name.
+    EXPECT_EQ(t->item(0, ShortlistWindow::MeaningColumn)->text(),
+              QStringLiteral("\"благодать\"; происхождение: древнееврейское"));
     EXPECT_EQ(t->item(0, ShortlistWindow::NumberColumn)->text(), QStringLiteral("5 (Юпитер)"));
     EXPECT_TRUE(t->item(0, ShortlistWindow::PatronymicColumn)->text().isEmpty());
 
