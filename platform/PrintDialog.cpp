@@ -25,6 +25,13 @@ bool realPrintDialog(QWidget *parent, QPrinter &printer)
     // printer, the only printer of a machine without one.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintPageRange);
+    // The dialog's free-form list of pages for a print queue turns every entry
+    // down as invalid in this Qt; "from ... to" stays.
+    for (const char *name : {"pagesRadioButton", "pagesLineEdit"}) {
+        if (auto *pages = dialog.findChild<QWidget *>(QString::fromLatin1(name))) {
+            pages->hide();
+        }
+    }
     const AboveStayOnTop above(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -383,6 +383,9 @@ TEST_F(Printing, theRealDialogOffersTheRangeAndTheOrderAndTheyArePrinted)
         auto *to = dialog->findChild<QSpinBox *>(QStringLiteral("to"));
         auto *reverse = dialog->findChild<QAbstractButton *>(QStringLiteral("reverse"));
         auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        // The free-form page list, which Qt 6.4 turns down whatever it holds, is not offered.
+        auto *pages = dialog->findChild<QWidget *>(QStringLiteral("pagesRadioButton"));
+        EXPECT_TRUE(!pages || (pages->testAttribute(Qt::WA_WState_ExplicitShowHide) && pages->isHidden()));
         if (printers && range && from && to && reverse && file) {
             printers->setCurrentIndex(printers->count() - 1); // the PDF printer
             file->setText(choice.path);
