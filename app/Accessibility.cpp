@@ -7,6 +7,7 @@
 #include "app/TextViewAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
@@ -31,6 +32,7 @@ const char *const kCaptionWhenEmpty = "vornelSpokenCaptionWhenEmpty";
 const char *const kWindowKind = "vornelWindowKind";
 const char *const kCleanDescription = "vornelCleanDescription";
 const char *const kDecoration = "vornelDecoration";
+const char *const kQueued = "vornelQueuedFromBus";
 
 // Tooltips keep the line breaks they are drawn with; spoken, a break is a space.
 QString spokenText(QString text)
@@ -40,6 +42,16 @@ QString spokenText(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text.simplified();
+}
+
+// "Вы&делить все\tCtrl+A" reads "Выделить все".
+QString withoutAccessKey(QString text)
+{
+    text = text.section(QLatin1Char('\t'), 0, 0);
+    text.replace(QLatin1String("&&"), QChar(0xFFFF));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0xFFFF), QLatin1Char('&'));
+    return text;
 }
 
 QString plainLabelText(const QLabel *label)
@@ -90,10 +102,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
-            QString name = button()->text().section(QLatin1Char('\t'), 0, 0);
-            name.replace(QLatin1String("&&"), QChar(0xFFFF));
-            name.remove(QLatin1Char('&'));
-            name.replace(QChar(0xFFFF), QLatin1Char('&'));
+            const QString name = withoutAccessKey(button()->text());
             if (name.isEmpty() && qobject_cast<QLineEdit *>(button()->parentWidget())) {
                 return QStringLiteral("Очистить поле"); // a line edit's clear button has a picture only
             }
@@ -150,6 +159,94 @@ public:
     }
 };
 
+// Qt's menu item runs its command inside the bus call; a modal window would
+// hold the call until it closes.
+class QueuedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    QueuedMenuItem(QAction *action, QMenu *menu) : m_action(action), m_menu(menu) {}
+
+    bool isValid() const override { return m_action && m_menu; }
+    QObject *object() const override { return m_action; }
+    QWindow *window() const override { return m_menu ? m_menu->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_menu.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid()) {
+            return {};
+        }
+        if (t == QAccessible::Name) {
+            return withoutAccessKey(m_action->text());
+        }
+        if (t == QAccessible::Accelerator) {
+            const QString shown = m_action->text().section(QLatin1Char('\t'), 1);
+            return shown.isEmpty() ? m_action->shortcut().toString(QKeySequence::NativeText) : shown;
+        }
+        if (t == QAccessible::Description) {
+            return spokenText(m_action->statusTip());
+        }
+        return {};
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid() || !m_menu->isVisible()) {
+            return {};
+        }
+        const QRect r = m_menu->actionGeometry(m_action);
+        return QRect(m_menu->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            return s;
+        }
+        s.invisible = !m_action->isVisible() || !m_menu->isVisible();
+        s.disabled = !m_action->isEnabled();
+        s.focusable = true;
+        s.focused = m_menu->activeAction() == m_action;
+        s.hotTracked = s.focused;
+        s.checkable = m_action->isCheckable();
+        s.checked = m_action->isChecked();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    void doAction(const QString &name) override
+    {
+        if (name != pressAction() || !isValid() || !m_action->isEnabled()) {
+            return;
+        }
+        QTimer::singleShot(0, m_action, [a = m_action, menu = m_menu] {
+            for (QMenu *m = menu; m; m = qobject_cast<QMenu *>(m->parentWidget())) {
+                m->hide(); // as a click on the item closes its menus
+            }
+            if (a && a->isEnabled()) {
+                a->trigger();
+            }
+        });
+    }
+
+private:
+    QPointer<QAction> m_action;
+    QPointer<QMenu> m_menu;
+};
+
 bool isProgramWindow(QWidget *w)
 {
     if (!w->isWindow()) {
@@ -167,6 +264,14 @@ bool isProgramWindow(QWidget *w)
 
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
+    if (auto *action = qobject_cast<QAction *>(object); action && action->property(kQueued).toBool()) {
+        for (QObject *o : action->associatedObjects()) {
+            if (auto *menu = qobject_cast<QMenu *>(o)) {
+                return new QueuedMenuItem(action, menu);
+            }
+        }
+        return nullptr;
+    }
     if (!object || !object->isWidgetType()) {
         return nullptr;
     }
@@ -266,6 +371,11 @@ void speakAs(QLabel *label, const QString &caption, Caption how)
 {
     label->setProperty(kCaption, caption);
     label->setProperty(kCaptionWhenEmpty, how == Caption::WhenEmpty);
+}
+
+void queueFromBus(QAction *item)
+{
+    item->setProperty(kQueued, true);
 }
 
 void decoration(QWidget *widget)

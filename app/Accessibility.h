@@ -3,6 +3,7 @@
 // what they are, and descriptions without raw line breaks.
 #pragma once
 
+class QAction;
 class QCalendarWidget;
 class QLabel;
 class QToolBar;
@@ -31,6 +32,10 @@ void nameCalendar(QCalendarWidget *calendar);
 // The toolbar's buttons, also those it makes later, take the focus by Tab,
 // and Space runs them.
 void reachByTab(QToolBar *bar);
+
+// A menu item whose command opens a modal window: chosen over the bus, it
+// runs after the call has returned, and its menu closes first.
+void queueFromBus(QAction *item);
 
 // A window read as "kind: caption", for windows captioned only by the name they show.
 void nameWindow(QWidget *window, const QString &kind);

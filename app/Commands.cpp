@@ -313,6 +313,10 @@ void TForm1::createCommands()
             [this](const QPoint &pos) { PopupMenu6->popup(ToolBar3->mapToGlobal(pos)); });
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { platform::guarded([&] { RichEdit1ContextMenu(pos); }); });
+    // Commands that open a modal window run after a call of the accessibility bus has returned.
+    for (QAction *a : {N29, N8, N9, N14, N27, N12, N17, N24, N25, N44, N50}) {
+        accessibility::queueFromBus(a);
+    }
     vornel::explore::installExploreCommands(this); // search in all documents, name days, name choice
 }
 

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,17 @@
 #include <memory>
 
 namespace {
+
+// Qt Test's QTRY macros report to Qt Test, not to GoogleTest: a wait of our own.
+template <class Condition> bool waitUntil(Condition done, int ms = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QTest::qWait(10);
+    }
+    return done();
+}
 
 QString spokenName(QWidget *w)
 {
@@ -479,8 +491,8 @@ TEST_F(Windows, theTextViewScrollsASubstringIntoView)
 }
 
 // A command run from the accessibility bus must let the call return before
-// a modal window runs.
-TEST_F(Windows, theLetterAnalysisButtonOpensItsModalWindowAfterTheBusCallReturns)
+// a modal window runs: the panel's button and the document's pop-up item.
+TEST_F(Windows, theLetterAnalysisOpensItsModalWindowAfterTheBusCallReturns)
 {
     TForm1 main; // built here, where letters.dll is found
     SecondaryWindows windows;
@@ -491,20 +503,44 @@ TEST_F(Windows, theLetterAnalysisButtonOpensItsModalWindowAfterTheBusCallReturns
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     QWidget *button = main.ToolBar3->widgetForAction(main.ToolButton27);
     ASSERT_TRUE(button && button->isVisible());
-    QStringList modal;
-    const auto previous = platform::setModalHandler([&](QDialog *d) {
-        modal << d->objectName();
-        return 0;
-    });
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
-    ASSERT_NE(iface, nullptr);
-    ASSERT_NE(iface->actionInterface(), nullptr);
-    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Анализ букв имени"));
-    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(modal.isEmpty()) << "ran inside the call";
-    QTRY_COMPARE(modal.size(), 1);
-    EXPECT_EQ(modal.first(), QStringLiteral("TLetterBox"));
-    platform::setModalHandler(previous);
+    // The name selected in its document: the pop-up offers the numerology items.
+    QTextCursor name(main.RichEdit1->document());
+    name.setPosition(4, QTextCursor::KeepAnchor);
+    main.RichEdit1->setTextCursor(name);
+    ASSERT_EQ(main.RichEdit1->textCursor().selectedText(), QStringLiteral("Анна"));
+    main.PopupMenu4->popup(main.RichEdit1->mapToGlobal(QPoint(20, 20)));
+    QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(main.PopupMenu4);
+    ASSERT_NE(popup, nullptr);
+    QAccessibleInterface *item = nullptr;
+    for (int i = 0; i < popup->childCount(); ++i) {
+        if (popup->child(i)->object() == main.N50) {
+            item = popup->child(i);
+        }
+    }
+    ASSERT_NE(item, nullptr) << "the pop-up lists the item";
+    ASSERT_TRUE(main.N50->isVisible() && main.N50->isEnabled());
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(item->parent(), popup);
+    QAccessibleInterface *ways[] = {QAccessible::queryAccessibleInterface(button), item};
+    for (QAccessibleInterface *way : ways) {
+        ASSERT_NE(way, nullptr);
+        SCOPED_TRACE(way->role());
+        EXPECT_EQ(way->text(QAccessible::Name), QStringLiteral("Анализ букв имени"));
+        ASSERT_NE(way->actionInterface(), nullptr);
+        QStringList modal;
+        const auto previous = platform::setModalHandler([&](QDialog *d) {
+            modal << d->objectName();
+            return 0;
+        });
+        way->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+        EXPECT_TRUE(modal.isEmpty()) << "ran inside the call";
+        ASSERT_TRUE(waitUntil([&] { return !modal.isEmpty(); }));
+        EXPECT_EQ(modal.size(), 1);
+        EXPECT_EQ(modal.first(), QStringLiteral("TLetterBox"));
+        platform::setModalHandler(previous);
+    }
+    EXPECT_FALSE(main.PopupMenu4->isVisible()) << "the item's menu closes as on a click";
 }
 
 TEST_F(Windows, tooltipsWithLineBreaksAreReadAsText)
@@ -559,7 +595,7 @@ TEST_F(Windows, searchResultRowsAreReadWithTheirSnippet)
     auto *results = w->findChild<QListWidget *>();
     ASSERT_TRUE(query && results);
     query->setText(QStringLiteral("море"));
-    QTRY_VERIFY(results->count() > 0);
+    ASSERT_TRUE(waitUntil([&] { return results->count() > 0; }));
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(results);
     ASSERT_NE(list, nullptr);
     QAccessibleInterface *row = list->child(0);
