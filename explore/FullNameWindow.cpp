@@ -1,5 +1,6 @@
 // The window "Полное имя".
 #include "explore/FullNameWindow.h"
+#include "app/Accessibility.h"
 
 #include "catalogue/Catalogue.h"
 #include "explore/FullName.h"
@@ -43,7 +44,7 @@ FullNameWindow::FullNameWindow(const Catalogue &catalogue, QWidget *parent)
     auto output = [](const char *name, const QString &accessible) {
         auto *l = new QLabel;
         l->setObjectName(QString::fromLatin1(name));
-        l->setAccessibleName(accessible);
+        accessibility::speakAs(l, accessible); // read with its text
         l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         l->setFocusPolicy(Qt::StrongFocus);
         return l;

@@ -300,6 +300,9 @@ void ShortlistWindow::refresh()
         for (int c = 0; c < ColumnCount; ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setToolTip(cells[c]);
+            if (cells[c].isEmpty()) {
+                item->setData(Qt::AccessibleTextRole, QStringLiteral("пусто")); // a reader says what the eye sees
+            }
             m_table->setItem(row, c, item);
         }
     }

@@ -4,6 +4,7 @@
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
 #include "explore/MainWindowExplore.h"
+#include "explore/MainWindowShortlist.h"
 #include "numerology/BirthdayWindow.h"
 #include "numerology/LetterWindow.h"
 #include "numerology/NameNumberWindow.h"
@@ -343,6 +344,13 @@ const WindowCase kWindows[] = {
      }},
     {"calendar", [](TForm1 &f, auto &) -> QWidget * { return explore(f, "ExploreCalendar", "NameDayCalendar"); }},
     {"chooser", [](TForm1 &f, auto &) -> QWidget * { return explore(f, "ExploreChooser", "NameChooser"); }},
+    {"fullName",
+     [](TForm1 &f, auto &) -> QWidget * {
+         if (QAction *a = f.findChild<QAction *>(QStringLiteral("FullNameOpen"))) {
+             a->trigger();
+         }
+         return shown(vornel::explore::shortlistWindow(&f, "FullNameWindow"));
+     }},
 };
 
 class EveryWindow : public Windows, public ::testing::WithParamInterface<WindowCase> {};
