@@ -117,6 +117,7 @@ TForm2::TForm2(QWidget *parent, QDate today) : QDialog(parent)
     lblDay->setBuddy(Day); // the lists are read by their labels
     lblMonth->setBuddy(Month);
     lblYear->setBuddy(Year);
+    Button1->setAccessibleName(QStringLiteral("Узнать число дня рождения"));
     Help1->setAccessibleName(QStringLiteral("Справка о числе дня рождения"));
     Help2->setAccessibleName(QStringLiteral("Справка о совместимости"));
     accessibility::speakAs(Chislo, QStringLiteral("Число дня рождения"));

@@ -218,6 +218,8 @@ class Walk:
                 problems.append(f"unnamed {where}")
             if role == self.at.ROLE_PUSH_BUTTON and name:
                 buttons[name] = buttons.get(name, 0) + 1
+                if not any(ch.isalpha() for ch in name):
+                    problems.append(f"button \"{name}\" says what it shows, not what it does: {where}")
             if role == self.at.ROLE_LABEL:
                 text = ""
                 try:

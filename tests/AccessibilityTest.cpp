@@ -46,6 +46,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -199,6 +200,10 @@ private:
         }
         if (role == QAccessible::Button && !name.isEmpty()) {
             ++buttons[name];
+            // "?" or "=" says what the button shows, not what it does.
+            if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); })) {
+                unnamed << describe(c);
+            }
         }
         if (role == QAccessible::StaticText) {
             auto *label = qobject_cast<QLabel *>(c->object());
