@@ -222,8 +222,7 @@ TEST(NameChoiceCalendar, bothGendersWithinEightDaysOfEveryBirthday)
     }
     const QStringList knownGaps = {
         QStringLiteral("03-02 девочки"), QStringLiteral("03-03 девочки"), QStringLiteral("03-04 девочки"),
-        QStringLiteral("03-05 девочки"), QStringLiteral("11-25 девочки"), QStringLiteral("11-26 девочки"),
-        QStringLiteral("11-27 девочки"), QStringLiteral("12-08 девочки"), QStringLiteral("12-09 девочки"),
+        QStringLiteral("03-05 девочки"), QStringLiteral("12-08 девочки"), QStringLiteral("12-09 девочки"),
     };
     int days = 0;
     int covered = 0;
