@@ -54,10 +54,10 @@ void SetViewMargins(QPlainTextEdit *view)
 
 void TForm1::FormCreate()
 {
-    // 1. Keys of the other windows stay there.
+    // Keys typed in the other windows stay there instead of reaching this window's menu.
     new ForwardedKeyFilter(this);
 
-    // 2-3. Fit to the screen, then the window's own size.
+    // Fit to the screen first, then the window's own size, which the fit may shrink.
     const AdjustResolution::Fit fit = AdjustResolution::FitToScreenWidth(this, platform::screenWidth());
     m_scalePercent = fit.percent;
     // The catalogue's width is kept between 150 and 250 pixels at every scale,
@@ -70,7 +70,7 @@ void TForm1::FormCreate()
         resize(730, height());
     }
 
-    // 4. Keyboard-layout rule.
+    // Keyboard-layout rule: with a layout other than Russian the captions are set again here.
     if (!platform::RussianLayoutActive()) {
         setButton(ToolButton1, QStringLiteral("Назад"), QStringLiteral("Назад"));
         setButton(ToolButton2, QStringLiteral("Далее"), QStringLiteral("Далее"));
@@ -137,24 +137,24 @@ void TForm1::FormCreate()
         N55->setTitle(QStringLiteral("Статьи об именах"));
     }
 
-    // 5. Whatever the layout.
+    // The home-page button's hint is set whatever the layout.
     ToolButton23->setToolTip(QStringLiteral("Посетить домашнюю страницу\n\rи проверить обновления"));
 
-    // 6. Settings file: applied here when it exists and says so; it gives the
-    //    text view font's values and ends by restoring the last selected node.
+    // Settings file: applied here when it exists and says so; it gives the
+    // text view font's values and ends by restoring the last selected node.
     const TextViewFontSettings textViewFont = SettingsStep();
 
-    // 7. The letter texts come from a library in the current folder (or beside
-    //    the executable, or in the installed data folder). Without
-    //    it the button leaves the panel; the button keeps its enabled state,
-    //    which a hidden action would lose.
+    // The letter texts come from a library in the current folder (or beside
+    // the executable, or in the installed data folder). Without
+    // it the button leaves the panel; the button keeps its enabled state,
+    // which a hidden action would lose.
     const bool letterLibrary = QFileInfo::exists(platform::findDataFile(QStringLiteral("letters.dll")));
     if (!letterLibrary) {
         ToolBar3->removeAction(ToolButton27);
     }
     N50->setEnabled(letterLibrary);
 
-    // 8. Empty boxes for the view items that are off.
+    // Empty boxes for the view items that are off: their pictures show the state.
     if (!N6->isChecked()) {
         N6->setIcon(pictures::command(14));
         ToolButton18->setIcon(pictures::command(16));
@@ -166,10 +166,10 @@ void TForm1::FormCreate()
         N47->setIcon(pictures::command(14));
     }
 
-    // 9.
+    // Margins keep the text clear of the view's edges.
     SetViewMargins(RichEdit1);
 
-    // 10. Style, size, colour of the text.
+    // Style, size and colour of the text from the settings (or their defaults).
     QFont font = RichEdit1->font();
     font.setBold(textViewFont.style & 1);
     font.setItalic(textViewFont.style & 2);
@@ -179,14 +179,14 @@ void TForm1::FormCreate()
     RichEdit1->setFont(font);
     setTextViewColors(textViewFont.colour, textViewBackground());
 
-    // 11-13.
+    // Status panels (today's date, the number of names) and the search mode hints.
     setStatusPanel(0,
                    QStringLiteral("Дата: ") + platform::userLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     RadioButton1->setToolTip(QStringLiteral("Задействуйте эту опцию, чтобы\r\nначать поиск имени в списке"));
     RadioButton2->setToolTip(QStringLiteral("Задействуйте эту опцию, чтобы\r\nначать поиск слова по документу"));
     setStatusPanel(1, QStringLiteral("Всего имен в базе: 900"));
 
-    // 14. The panels follow their view items.
+    // The panels follow their view items, which the settings may have unticked.
     TreeView1->setVisible(N6->isChecked());
     Panel2->setVisible(N6->isChecked());
     ToolBar3->setVisible(N47->isChecked());
@@ -202,7 +202,7 @@ void TForm1::FormCreate()
         }
     }
 
-    // 15. Close the gaps of hidden toolbar items.
+    // Close the gaps of hidden toolbar items.
     ToolBar1->layout()->invalidate();
     ToolBar1->updateGeometry();
 }

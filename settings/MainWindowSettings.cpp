@@ -86,44 +86,44 @@ int windowExtent(int stored, int fallback, int desktop)
 TForm1::TextViewFontSettings TForm1::SettingsStep()
 {
     TextViewFontSettings font;
-    // 1. Nothing is read without a file.
+    // Nothing is read without a file.
     if (m_settingsFile.isEmpty() || !QFileInfo::exists(m_settingsFile)) {
         return font;
     }
-    // 2.
+    // The file counts only while it says to keep the settings ("Check"/"Checked1").
     const Profile ini(m_settingsFile);
     if (!ini.readSwitch("Check", "Checked1", true)) {
         return font;
     }
-    // 3. A value that names no picture set leaves the one in use.
+    // A value that names no picture set leaves the one in use.
     if (const int set = settings::pictureSetOf(ini.readText("Img", "Style", settings::pictureSetName(0))); set >= 0) {
         setPictureSet(set);
     }
-    // 4-5.
+    // The background is applied now; the text colour goes back with the font.
     setTextViewColors(textViewTextColor(), settings::colorOf(ini.readInteger("View", "BG", 12615680)));
     font.colour = settings::colorOf(ini.readInteger("Font", "Color", 16777215));
-    // 6. A missing or empty face keeps the design face.
+    // A missing or empty face keeps the design face.
     const QByteArray face = ini.readText("Font", "Name", {});
     if (!face.isEmpty()) {
         QFont f = RichEdit1->font();
         f.setFamily(cp1251::decode(face.first(std::min<qsizetype>(face.size(), kMaxFaceLength))));
         RichEdit1->setFont(f);
     }
-    // 7. Only the low 8 bits count; a size of 0 is no font.
+    // Only the low 8 bits count; a size of 0 is no font.
     font.pointSize = ini.readInteger("Font", "Size", kDesignTextSize) & 0xFF;
     if (font.pointSize == 0) {
         font.pointSize = kDesignTextSize;
     }
     font.style = ini.readInteger("Font", "Style", 0) & 0xFF;
-    // 8. Only the check marks here; the completion shows or hides the panels.
+    // Only the check marks here; the completion shows or hides the panels.
     N6->setChecked(ini.readSwitch("Check", "one", true));
     N47->setChecked(ini.readSwitch("Check", "Pi", true));
-    // 9.
+    // The search bar's mode: a name in the list or a word in the document.
     setRadio(RadioButton1, ini.readSwitch("Btn", "Btn1", true));
     setRadio(RadioButton2, ini.readSwitch("Btn", "Btn2", false));
-    // 10.
+    // The caption of the node selected at the last close; it is selected last, below.
     const QByteArray nodeText = ini.readText("Vornel", "Name", cp1251::encode(u"Женские"));
-    // 11. The minimum size holds by itself; any state but 1 and 2 is normal.
+    // The minimum size holds by itself; any state but 1 and 2 is normal.
     const QSize desktop = screen() ? screen()->availableVirtualSize() : QSize();
     const int width = windowExtent(ini.readInteger("Me", "Width", 735), 735, desktop.width());
     const int height = windowExtent(ini.readInteger("Me", "Height", 650), 650, desktop.height());
@@ -140,11 +140,11 @@ TForm1::TextViewFontSettings TForm1::SettingsStep()
         setWindowState(Qt::WindowNoState);
         break;
     }
-    // 12-13.
+    // The catalogue's width, font size and font colour.
     setCatalogueWidth(ini.readInteger("TV", "Width", 195));
     setCatalogueFontSize(ini.readInteger("Me", "TreeFS", 10));
     setCatalogueFontColor(settings::colorOf(ini.readInteger("Me", "TreeC", 12632256)));
-    // 14. Each item on its own, whatever the others say.
+    // Each toolbar item on its own, whatever the others say.
     for (int number : kToolKeyOrder) {
         const ToolItem &item = toolItem(number);
         (this->*item.item)->setVisible(ini.readSwitch("Tool", toolKey(number), item.shown));
@@ -152,7 +152,7 @@ TForm1::TextViewFontSettings TForm1::SettingsStep()
     const ToolItem &last = toolItem(kLastToolKey);
     (this->*last.item)->setVisible(ini.readSwitch("Tool", toolKey(kLastToolKey), last.shown));
     setToolBarCaptions(ini.readSwitch("Me", "TB", true));
-    // 15.
+    // The saved node is selected once the catalogue is set up; a caption it no longer has selects nothing.
     if (const vornel::CatalogueNode *node = m_catalogue.FindNodeByText(nodeText)) {
         selectNode(node);
     }

@@ -249,7 +249,7 @@ QRadioButton *TForm3::pictureSetButton(int set) const
 
 void TForm3::FormCreate()
 {
-    // 1. Keyboard-layout rule.
+    // Keyboard-layout rule: with a layout other than Russian the captions are set again here.
     if (!platform::RussianLayoutActive()) {
         setWindowTitle(QStringLiteral("Настройки"));
         PageControl1->setTabText(0, QStringLiteral("Общие"));
@@ -275,14 +275,14 @@ void TForm3::FormCreate()
         GroupBox3->setTitle(QString());
     }
 
-    // 2-3. The size box follows the catalogue's font size.
+    // The size box follows the catalogue's font size (9, 10, 11 points are 1, 2, 3).
     ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     const int size = m_main->catalogueFontSize();
     ComboBox1->setEditText(size == 9 ? QStringLiteral("1") : size == 10 ? QStringLiteral("2")
                                                       : size == 11 ? QStringLiteral("3")
                                                                    : QString());
 
-    // 4. The check list follows the buttons, not the separators.
+    // The check list follows the buttons, not the separators.
     {
         const QSignalBlocker fromProgram(CheckListBox1);
         for (int i = 0; i < CheckListBox1->count(); ++i) {
@@ -291,7 +291,7 @@ void TForm3::FormCreate()
         }
     }
 
-    // 5. The dialog's switches; each change runs its control's handler.
+    // The dialog's switches; each change runs its control's handler.
     if (!m_settingsFile.isEmpty()) {
         const platform::Profile ini(m_settingsFile);
         if (ini.exists()) {
@@ -308,12 +308,12 @@ void TForm3::FormCreate()
         }
     }
 
-    // 6.
+    // Hints last: the saving switch's hint depends on the state just read.
     CheckBox2->setToolTip(kCheckBox2Hint);
     CheckBox3->setToolTip(kCheckBox3Hint);
     CheckBox1->setToolTip(checkBox1Hint(CheckBox1->isChecked()));
 
-    // 7. Captions turned off at start narrow the buttons through the handler.
+    // Captions turned off at start narrow the buttons through the handler.
     CheckBox4->setChecked(m_main->toolBarCaptions());
 }
 
