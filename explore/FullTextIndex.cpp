@@ -111,8 +111,8 @@ QStringList genderPairs(const QString &name)
     return out;
 }
 
-// The names of the catalogue each document's line 3, forms and opening name,
-// with the pairs of the other gender, both ways.
+// The names of the catalogue each document's line 3 and forms name, with
+// the pairs of the other gender, both ways.
 QList<QStringList> relatedNames(const QList<DocumentFields> &documents)
 {
     QHash<QString, int> index;
@@ -138,9 +138,7 @@ QList<QStringList> relatedNames(const QList<DocumentFields> &documents)
                 link(i, *it);
             }
         }
-        static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?…])\\s+"));
-        const QString opening = f.paragraphs.value(0).split(sentenceEnd, Qt::SkipEmptyParts).value(0);
-        for (const QString &w : wordsOf(f.meaning + u' ' + f.forms.join(u' ') + u' ' + opening)) {
+        for (const QString &w : wordsOf(f.meaning + u' ' + f.forms.join(u' '))) {
             if (w.front().isUpper()) {
                 if (const auto it = index.constFind(w); it != index.constEnd()) {
                     link(i, *it);
@@ -312,6 +310,19 @@ std::unique_ptr<FullTextIndex> FullTextIndex::fromCatalogue(const Catalogue &cat
 int FullTextIndex::size() const
 {
     return int(d->db.get_doccount());
+}
+
+QStringList FullTextIndex::relatedOf(const QString &name, bool female) const
+{
+    const std::string wanted = utf8(name);
+    const std::string gender = female ? "XGf" : "XGm";
+    for (auto it = d->db.postlist_begin(gender); it != d->db.postlist_end(gender); ++it) {
+        const Xapian::Document doc = d->db.get_document(*it);
+        if (doc.get_value(kNameSlot) == wanted) {
+            return QString::fromStdString(doc.get_value(kRelatedSlot)).split(u',', Qt::SkipEmptyParts);
+        }
+    }
+    return {};
 }
 
 QStringList FullTextIndex::origins() const

@@ -80,6 +80,8 @@ public:
     // Where the words of a query stand in a text: start and length of each
     // word whose stem or root matches, in text order.
     QList<std::pair<int, int>> matchesIn(const QString &text, const QString &query) const;
+    // The forms and pairs of a name one step away, as a result row shows them.
+    QStringList relatedOf(const QString &name, bool female) const;
     // Origin abbreviations in use, the most frequent first.
     QStringList origins() const;
 

@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "explore/FullNameWindow.h"
+#include "explore/FullTextIndex.h"
 #include "explore/MainWindowExplore.h"
 #include "explore/NameDays.h"
 #include "explore/NameSearchWindow.h"
@@ -16,8 +17,10 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 
 namespace vornel::explore {
@@ -48,6 +51,12 @@ public:
                                               [form = m_form](const QString &name) { selectName(form, name); },
                                               m_form->settingsFile());
             m_shortlist->setAttribute(Qt::WA_QuitOnClose, false);
+            m_index = FullTextIndex::open(searchIndexPath());
+            if (m_index) { // without the staged index the column stays empty rather than index at start
+                m_shortlist->setRelated([index = m_index.get()](const QString &name, bool female) {
+                    return index->relatedOf(name, female);
+                });
+            }
             m_shortlist->setOpenFullName([this](const QString &name, bool female, const QString &father,
                                                 const QString &surname) {
                 fullName()->setParts(name, female, father, surname);
@@ -135,8 +144,19 @@ private:
     {
         ownBy(window, m_form);
         if (!window->property("placed").toBool()) {
+            // The first time over the middle of the main window, within the screen.
             window->setProperty("placed", true);
-            window->move(m_form->frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+            QRect r(QPoint(), window->size());
+            r.moveCenter(m_form->frameGeometry().center());
+            if (const QScreen *screen = m_form->screen()) {
+                const QRect free = screen->availableGeometry();
+                window->resize(window->size().boundedTo(free.size() - QSize(8, 32)));
+                r.setSize(window->size());
+                r.moveCenter(m_form->frameGeometry().center());
+                r.moveLeft(std::clamp(r.left(), free.left(), std::max(free.left(), free.right() - r.width())));
+                r.moveTop(std::clamp(r.top(), free.top(), std::max(free.top(), free.bottom() - r.height())));
+            }
+            window->move(r.topLeft());
         }
         window->show();
         window->raise();
@@ -145,6 +165,7 @@ private:
 
     TForm1 *m_form;
     std::unique_ptr<NameDayTable> m_nameDays;
+    std::unique_ptr<FullTextIndex> m_index;
     ShortlistWindow *m_shortlist = nullptr;
     FullNameWindow *m_fullName = nullptr;
 };

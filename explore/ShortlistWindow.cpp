@@ -120,7 +120,7 @@ ShortlistWindow::ShortlistWindow(const Catalogue &catalogue, const NameDayTable 
     m_table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Пол"),
                                         QStringLiteral("Значение и происхождение"), QStringLiteral("Число"),
                                         QStringLiteral("Именины"), QStringLiteral("Отчество"),
-                                        QStringLiteral("Полное имя")});
+                                        QStringLiteral("Полное имя"), QStringLiteral("Связанные имена")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -132,8 +132,9 @@ ShortlistWindow::ShortlistWindow(const Catalogue &catalogue, const NameDayTable 
     m_table->setColumnWidth(GenderColumn, 80);
     m_table->setColumnWidth(NumberColumn, 100);
     m_table->setColumnWidth(NameDaysColumn, 230);
-    m_table->setColumnWidth(PatronymicColumn, 120);
-    m_table->setColumnWidth(FullNameColumn, 210);
+    m_table->setColumnWidth(PatronymicColumn, 110);
+    m_table->setColumnWidth(FullNameColumn, 200);
+    m_table->setColumnWidth(RelatedColumn, 160);
     m_table->installEventFilter(this);
     // Rows take the height of their text at the columns' present widths.
     connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, m_table,
@@ -189,8 +190,17 @@ ShortlistWindow::ShortlistWindow(const Catalogue &catalogue, const NameDayTable 
     connect(m_fullName, &QPushButton::clicked, this, guard([this] { openFullNameOf(m_table->currentRow()); }));
     connect(copyButton, &QPushButton::clicked, this, guard([this] { copy(); }));
     connect(printButton, &QPushButton::clicked, this, guard([this] { print(); }));
-    connect(m_table, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { platform::guarded([this, row] { openRow(row); }); });
+    connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        platform::guarded([this, row, column] {
+            // The related names' cell opens the first of them; any other cell its row's name.
+            const QString related = column == RelatedColumn ? m_table->item(row, column)->text() : QString();
+            if (!related.isEmpty() && m_select) {
+                m_select(related.section(QStringLiteral(", "), 0, 0));
+            } else {
+                openRow(row);
+            }
+        });
+    });
     connect(m_table, &QTableWidget::currentCellChanged, this, [this] {
         const int row = m_table->currentRow();
         m_up->setEnabled(row > 0);
@@ -231,7 +241,13 @@ ShortlistWindow::ShortlistWindow(const Catalogue &catalogue, const NameDayTable 
         }
     }
     refresh();
-    resize(1100, 420);
+    resize(1240, 440);
+}
+
+void ShortlistWindow::setRelated(Related related)
+{
+    m_related = std::move(related);
+    refresh();
 }
 
 bool ShortlistWindow::toggle(const QString &name, bool female)
@@ -296,6 +312,7 @@ void ShortlistWindow::refresh()
             nameDaysText(e),
             fromFather.isEmpty() ? QString() : joinForms(e.female ? fromFather.daughter : fromFather.son),
             full.patronymic.isEmpty() && full.surname.isEmpty() ? QString() : full.text,
+            m_related ? m_related(e.name, e.female).join(QStringLiteral(", ")) : QString(),
         };
         for (int c = 0; c < ColumnCount; ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
@@ -338,8 +355,9 @@ QStringList ShortlistWindow::lines() const
         for (int c = GenderColumn; c < ColumnCount; ++c) {
             const QString t = m_table->item(row, c)->text();
             if (!t.isEmpty()) {
-                parts << (c == NumberColumn ? QStringLiteral("число ") + t
+                parts << (c == NumberColumn     ? QStringLiteral("число ") + t
                           : c == NameDaysColumn ? QStringLiteral("именины: ") + t
+                          : c == RelatedColumn  ? QStringLiteral("связанные имена: ") + t
                                                 : t);
             }
         }

@@ -31,7 +31,9 @@ class ShortlistWindow : public QWidget {
 
 public:
     enum Column { NameColumn, GenderColumn, MeaningColumn, NumberColumn, NameDaysColumn, PatronymicColumn,
-                  FullNameColumn, ColumnCount };
+                  FullNameColumn, RelatedColumn, ColumnCount };
+    // The forms and pairs of a name in the catalogue, one step away.
+    using Related = std::function<QStringList(const QString &name, bool female)>;
 
     // settingsFile: vornel.ini; empty keeps the list for this run only.
     ShortlistWindow(const Catalogue &catalogue, const NameDayTable &nameDays, SelectName select,
@@ -42,6 +44,7 @@ public:
     // Adds the name, or takes it out when it is there; true when it is in the list afterwards.
     bool toggle(const QString &name, bool female);
     void setOpenFullName(OpenFullName open) { m_openFullName = std::move(open); }
+    void setRelated(Related related);
 
     QTableWidget *table() const { return m_table; }
     QLineEdit *fatherField() const { return m_father; }
@@ -72,6 +75,7 @@ private:
     const NameDayTable &m_nameDays;
     SelectName m_select;
     OpenFullName m_openFullName;
+    Related m_related;
     QString m_settingsFile;
     Shortlist m_list;
     QTableWidget *m_table = nullptr;

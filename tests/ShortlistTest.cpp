@@ -321,7 +321,7 @@ TEST_F(ShortlistWindows, orderOpenCopyAndTheFileAcrossRuns)
     ASSERT_EQ(copied.size(), 4);
     EXPECT_EQ(copied[0], QStringLiteral("Избранные имена"));
     EXPECT_TRUE(copied[1].startsWith(QStringLiteral("1. Анна — женское; "))) << copied[1].toStdString();
-    EXPECT_TRUE(copied[1].endsWith(QStringLiteral("Петровна; Анна Петровна"))) << copied[1].toStdString();
+    EXPECT_TRUE(copied[1].contains(QStringLiteral("; Петровна; Анна Петровна"))) << copied[1].toStdString();
     EXPECT_TRUE(copied[3].startsWith(QStringLiteral("3. Илья — мужское; ")));
 
     form1.reset(); // the program ends; the list was written as it changed
@@ -331,6 +331,16 @@ TEST_F(ShortlistWindows, orderOpenCopyAndTheFileAcrossRuns)
               (QStringList{QStringLiteral("Анна"), QStringLiteral("Мария"), QStringLiteral("Илья")}));
     EXPECT_EQ(again->fatherField()->text(), QStringLiteral("Пётр"));
     EXPECT_TRUE(fileBytes(ini).contains("[Vornel]")); // the main window's keys beside the list
+}
+
+TEST_F(ShortlistWindows, relatedNamesOneStepAway)
+{
+    ShortlistWindow *w = shortlist();
+    w->toggle(QStringLiteral("Александр"), false);
+    const QString related = w->table()->item(0, ShortlistWindow::RelatedColumn)->text();
+    EXPECT_TRUE(related.split(QStringLiteral(", ")).contains(QStringLiteral("Александра"))) << related.toStdString();
+    emit w->table()->cellDoubleClicked(0, ShortlistWindow::RelatedColumn); // the related cell opens the first
+    EXPECT_EQ(form1->selectedNode()->displayText(), related.section(QStringLiteral(", "), 0, 0));
 }
 
 TEST_F(ShortlistWindows, printsTheList)
