@@ -8,7 +8,9 @@
 #include "tests/TestSupport.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QCheckBox>
 #include <QPushButton>
 #include <functional>
@@ -26,11 +28,17 @@ using testing_support::ProgramFolder;
 
 namespace {
 
-// A tmpfs of a few pages mounted over a folder while alive.
+// A full disk under a folder while alive: a tmpfs of a few pages mounted over
+// it, or, where the test may not mount one, the preloaded shim that fails
+// writes there with ENOSPC (the test then runs again under the shim).
 class SmallFileSystem {
 public:
     explicit SmallFileSystem(const QString &path) : m_path(QFile::encodeName(path))
     {
+        if (qEnvironmentVariableIsSet("VORNEL_FULL_BY_SHIM")) {
+            m_shim = true;
+            return;
+        }
         m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
                             "size=128k,mode=0755") == 0;
         m_error = errno;
@@ -40,11 +48,12 @@ public:
         if (m_mounted) {
             ::umount2(m_path.constData(), MNT_DETACH);
         }
+        lift();
     }
     SmallFileSystem(const SmallFileSystem &) = delete;
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
 
-    bool mounted() const { return m_mounted; }
+    bool usable() const { return m_mounted || m_shim; }
     QString why() const { return QString::fromLocal8Bit(std::strerror(m_error)); }
 
     // Fills what is free with one file, then frees the given bytes of it again.
@@ -52,6 +61,12 @@ public:
     {
         const int fd = ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(fd, 0);
+        if (m_shim) {
+            ::close(fd);
+            qputenv("VORNEL_FULL_FOLDER", m_path);
+            qputenv("VORNEL_FULL_FREE", QByteArray::number(leaveFree));
+            return;
+        }
         const QByteArray block(4096, 'x');
         qint64 size = 0;
         for (ssize_t n; (n = ::write(fd, block.constData(), size_t(block.size()))) > 0;) {
@@ -63,12 +78,46 @@ public:
         }
         ::close(fd);
     }
+    // Room again: the filler goes.
+    void makeRoom(const QString &filler) const
+    {
+        ASSERT_TRUE(QFile::remove(filler));
+        lift();
+    }
 
 private:
+    void lift() const
+    {
+        if (m_shim) {
+            qunsetenv("VORNEL_FULL_FOLDER");
+        }
+    }
+
     QByteArray m_path;
     bool m_mounted = false;
+    bool m_shim = false;
     int m_error = 0;
 };
+
+// Where no small file system can be mounted: the current test once more in a
+// process of its own, under the shim.
+void runUnderTheShim(const QString &why)
+{
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromLatin1(test->test_suite_name()) + u'.' + QString::fromLatin1(test->name());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORNEL_FULL_BY_SHIM"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VORNEL_ENOSPC_SHIM));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter="_s + name});
+    ASSERT_TRUE(child.waitForFinished(240000)) << "under the shim (" << why.toStdString() << ")";
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
 
 QStringList entries(const QString &folder)
 {
@@ -140,8 +189,9 @@ TEST(FullDisk, eachWriterReportsTheErrorAndKeepsTheOldFile)
             testing_support::FixedDesktop desktop;
             ProgramFolder folder;
             SmallFileSystem disk(folder.path());
-            if (!disk.mounted()) {
-                GTEST_SKIP() << "cannot mount a small file system: " << disk.why().toStdString();
+            if (!disk.usable()) {
+                runUnderTheShim(disk.why());
+                return;
             }
             folder.writeSettings(oldSettings());
             const QString filler = folder.path() + u"/filler"_s;
@@ -165,8 +215,9 @@ TEST(FullDisk, theNextCloseWithRoomWritesTheFile)
     testing_support::FixedDesktop desktop;
     ProgramFolder folder;
     SmallFileSystem disk(folder.path());
-    if (!disk.mounted()) {
-        GTEST_SKIP() << "cannot mount a small file system: " << disk.why().toStdString();
+    if (!disk.usable()) {
+        runUnderTheShim(disk.why());
+        return;
     }
     folder.writeSettings(oldSettings());
     const QString filler = folder.path() + u"/filler"_s;
@@ -178,7 +229,7 @@ TEST(FullDisk, theNextCloseWithRoomWritesTheFile)
         started.form1.reset();
         EXPECT_EQ(messages.messages().size(), 1);
     }
-    ASSERT_TRUE(QFile::remove(filler));
+    disk.makeRoom(filler);
     MessageRecorder messages;
     auto started = testing_support::startIn(folder);
     started.form1->resize(810, 600);
