@@ -40,6 +40,40 @@ QComboBox *dateList(QWidget *parent, const char *name, int left, int width)
 
 } // namespace
 
+namespace {
+
+// The sentence of the comparison must be whole in the font this desktop
+// gives (a small font set may lack the designed face): the window grows by
+// what its longest form needs beyond the designed field.
+void fitToTheLongestSentence(TForm2 *form)
+{
+    QLabel *Label1 = form->Label1;
+    const QFontMetrics metrics(Label1->font());
+    int longest = 0;
+    for (const char16_t *tail : {u"больше числа дня рождения", u"меньше числа дня рождения", u"равно числу дня рождения"}) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            const QString text = QStringLiteral("Число имени (") + QString::number(digit) + QStringLiteral(") ") +
+                                 QString::fromUtf16(tail);
+            longest = std::max(longest, metrics.horizontalAdvance(text));
+        }
+    }
+    const int more = longest + 2 - Label1->width();
+    if (more <= 0) {
+        return;
+    }
+    form->setFixedWidth(form->width() + more);
+    for (QGroupBox *group : {form->GroupBox1, form->GroupBox2}) {
+        group->resize(group->width() + more, group->height());
+    }
+    Label1->resize(Label1->width() + more, Label1->height());
+    for (QPushButton *help : {form->Help1, form->Help2}) {
+        help->move(help->x() + more, help->y());
+    }
+    form->Button2->move((form->width() - form->Button2->width()) / 2, form->Button2->y());
+}
+
+} // namespace
+
 TForm2::TForm2(QWidget *parent, QDate today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm2"));
@@ -101,6 +135,7 @@ TForm2::TForm2(QWidget *parent, QDate today) : QDialog(parent)
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(95, 141, 121, 25);
     Button2->setDefault(true);
+    fitToTheLongestSentence(this);
 
     connect(Day, &QComboBox::activated, this, platform::guardedSlot(this, &TForm2::DayChange));
     connect(Month, &QComboBox::activated, this, platform::guardedSlot(this, &TForm2::MonthChange));

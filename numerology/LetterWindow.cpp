@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kRowLength = 9;
 constexpr int kLetterSize = 35;
+// A status panel's frame, indent and the room between panels.
+constexpr int kPanelPadding = 12;
 const QString kLetterHint = QStringLiteral("Нажмите, чтобы увидеть расшифровку");
 const QString kLibraryMissing = QStringLiteral("Для продолжения необходима библиотека letters.dll! На данный момент\r\n"
                                                "она не найдена или повреждена. Попробуйте переустановить программу.");
@@ -80,9 +82,19 @@ TLetterBox::TLetterBox(const QFont &textFont, const QString &programDir, QWidget
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 303 - 19, 440, 19);
+    // The designed 175 pixels, or what the longer text needs in the font this
+    // desktop gives: the hint, or the letter count of the longest name.
+    const QFontMetrics metrics(font);
+    const int panelWidth =
+        std::max({175, metrics.horizontalAdvance(kLetterHint) + kPanelPadding,
+                  metrics.horizontalAdvance(QStringLiteral("Количество букв в имени: 99")) + kPanelPadding});
+    if (2 * panelWidth + kPanelPadding > width()) {
+        setFixedWidth(2 * panelWidth + kPanelPadding);
+        StatusBar1->setGeometry(0, 303 - 19, width(), 19);
+    }
     for (int i = 0; i < 2; ++i) {
         auto *panel = new QLabel(StatusBar1);
-        panel->setFixedWidth(175);
+        panel->setFixedWidth(panelWidth);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusBar1->addWidget(panel);
         m_panels.append(panel);
