@@ -395,9 +395,12 @@ void TForm1::showEvent(QShowEvent *event)
             // The frame comes without an event of the window's own: look now and then.
             auto *look = new QTimer(this);
             look->start(kFramingLookMs);
+            // A window manager may also place it itself, even partly off the
+            // screen; for a while it is put back.
             connect(look, &QTimer::timeout, this, [this, look, left = kFramingMs / kFramingLookMs]() mutable {
                 centreWithTheRealFrame();
-                if (!m_frameGuessed || --left <= 0) {
+                keepOnTheScreen();
+                if (--left <= 0) {
                     m_frameGuessed = false;
                     look->deleteLater();
                 }
@@ -430,6 +433,18 @@ void TForm1::centreWithTheRealFrame()
     m_frameGuessed = false;
     if (real != kUsualFrame && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         AdjustResolution::FitIntoArea(this, platform::availableArea(), real, m_sizeStored ? 0 : contentWidth(this));
+    }
+}
+
+void TForm1::keepOnTheScreen()
+{
+    const QMargins real = knownFrameMargins(this);
+    if (!isVisible() || real.isNull() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        return;
+    }
+    const QRect area = platform::availableArea();
+    if (!area.contains(frameGeometry())) {
+        AdjustResolution::FitIntoArea(this, area, real, m_sizeStored ? 0 : contentWidth(this));
     }
 }
 

@@ -267,6 +267,7 @@ private:
     // Fitted with a guessed frame at the first showing: fits again once the
     // window manager's frame is known.
     void centreWithTheRealFrame();
+    void keepOnTheScreen();
     bool m_frameGuessed = false;
     // Widens the window, within the screen, when the toolbar needs more room.
     void widenForToolBar();

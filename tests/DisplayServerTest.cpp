@@ -390,7 +390,7 @@ TEST_F(WaylandSession, aSecondStartHandsOverAndEndsWhenItsBoxIsClosed)
 }
 
 // At 1920 by 1080 under a window manager, the window opens centred with its
-// real frame, inside the screen; a later start brings the minimised window
+// real frame, inside the screen, also where it was first put partly off it; a later start brings the minimised window
 // back to the front and ends when its box is closed.
 TEST_F(Session, underAnXServerAt1920TheWindowIsCentredAndALaterStartBringsItBack)
 {
@@ -410,6 +410,8 @@ TEST_F(Session, underAnXServerAt1920TheWindowIsCentredAndALaterStartBringsItBack
     ASSERT_TRUE(waitFor([&] { return !(window = x.window(QStringLiteral("^Vornel"))).isEmpty() && instanceServes(); },
                         kStartMs))
         << qPrintable(errorsOf(first).right(3000));
+    // A window manager that puts it partly off the screen as it maps it.
+    x.run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, QStringLiteral("1500"), QStringLiteral("900")});
     // The window manager frames it, and the program centres it with that frame.
     QRect outer;
     QMargins frame;
