@@ -82,19 +82,21 @@ TLetterBox::TLetterBox(const QFont &textFont, const QString &programDir, QWidget
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 303 - 19, 440, 19);
-    // The designed 175 pixels, or what the longer text needs in the font this
-    // desktop gives: the hint, or the letter count of the longest name.
+    // The designed 175 pixels each, or what a panel's text needs in the font
+    // this desktop gives: the letter count of the longest name, the hint.
     const QFontMetrics metrics(font);
-    const int panelWidth =
-        std::max({175, metrics.horizontalAdvance(kLetterHint) + kPanelPadding,
-                  metrics.horizontalAdvance(QStringLiteral("Количество букв в имени: 99")) + kPanelPadding});
-    if (2 * panelWidth + kPanelPadding > width()) {
-        setFixedWidth(2 * panelWidth + kPanelPadding);
+    const int panelWidths[] = {
+        std::max(175, metrics.horizontalAdvance(QStringLiteral("Количество букв в имени: 99")) + kPanelPadding),
+        std::max(175, metrics.horizontalAdvance(kLetterHint) + kPanelPadding)};
+    const int needed = panelWidths[0] + panelWidths[1] + kPanelPadding;
+    if (needed > width()) {
+        setFixedWidth(needed);
         StatusBar1->setGeometry(0, 303 - 19, width(), 19);
+        Memo1->resize(width() - 2 * Memo1->x(), Memo1->height());
     }
     for (int i = 0; i < 2; ++i) {
         auto *panel = new QLabel(StatusBar1);
-        panel->setFixedWidth(panelWidth);
+        panel->setFixedWidth(panelWidths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusBar1->addWidget(panel);
         m_panels.append(panel);

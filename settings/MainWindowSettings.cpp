@@ -128,7 +128,9 @@ TForm1::TextViewFontSettings TForm1::SettingsStep()
     const int width = windowExtent(ini.readInteger("Me", "Width", 735), 735, desktop.width());
     const int height = windowExtent(ini.readInteger("Me", "Height", 650), 650, desktop.height());
     resize(width, height);
-    m_sizeStored = true;
+    // A file without the keys has stored no size: the window fits as at a first start.
+    const QByteArray missing("\x7f");
+    m_sizeStored = ini.readText("Me", "Width", missing) != missing || ini.readText("Me", "Height", missing) != missing;
     switch (ini.readInteger("Me", "WS", 0)) {
     case 1:
         setWindowState(Qt::WindowMinimized);

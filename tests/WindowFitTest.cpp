@@ -267,6 +267,14 @@ TEST(WindowFit, aStoredSizeHoldsWithinTheScreen)
         }
         EXPECT_TRUE(areaOf(s).contains(f.frameGeometry())) << c.stored.constData();
     }
+    // A file that stores no size: the window widens as at a first start.
+    DesktopOverride desktop(s.width, areaOf(s));
+    testing_support::ProgramFolder folder;
+    folder.writeSettings("[Me]\r\nTB=1\r\n");
+    TForm1 f(vornel::Catalogue(), folder.settingsFile());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(hiddenButtons(f.ToolBar1), QStringList());
 }
 
 // Turning on more toolbar buttons widens the window, within the screen, so
