@@ -344,7 +344,16 @@ void ShortlistWindow::save()
         return; // the main window decides at its close what becomes of a file it cannot read
     }
     m_list.write(profile);
-    profile.save(); // a folder that cannot be written reaches the error box
+    try {
+        profile.save();
+    } catch (const std::exception &) {
+        // Said once: the list is saved at every change, and a folder that
+        // cannot be written would otherwise answer every keystroke.
+        if (!m_saveFailed) {
+            m_saveFailed = true;
+            throw;
+        }
+    }
 }
 
 QStringList ShortlistWindow::lines() const

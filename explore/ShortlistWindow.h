@@ -78,6 +78,7 @@ private:
     Related m_related;
     QString m_settingsFile;
     Shortlist m_list;
+    bool m_saveFailed = false;
     QTableWidget *m_table = nullptr;
     QLineEdit *m_father = nullptr;
     QLineEdit *m_surname = nullptr;
