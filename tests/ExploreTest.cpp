@@ -19,15 +19,6 @@ const QString kDocument = QStringLiteral(
     "ИМЕНИНЫ:\r\n16 февраля\r\n29 февраля\r\n\r\n"
     "После именин.\r\n");
 
-QStringList names(const QList<NameDay> &days)
-{
-    QStringList out;
-    for (const NameDay &d : days) {
-        out << d.name;
-    }
-    return out;
-}
-
 QStringList names(const QList<Choice> &choices)
 {
     QStringList out;

@@ -1672,7 +1672,7 @@ public:
 
 TEST(RandomUseFound, theNameChooserGoesWhileItsDateFieldCommits)
 {
-    const vornel::explore::NameDayTable table({{QStringLiteral("Анна"), true, {2, 16}}});
+    const vornel::explore::NameDayTable table({{QStringLiteral("Анна"), true, {2, 16}, QString()}});
     auto *window = new vornel::explore::NameChooserWindow(table, {{QStringLiteral("Анна"), true}}, QDate(2026, 2, 16),
                                                           [](const QString &) {});
     window->show();
@@ -1711,7 +1711,7 @@ TEST(RandomUseFound, seed900037EndsWithTheCalendarsYearEditorOpen)
 // deletes the children, after the window's own part is gone.
 TEST(RandomUseFound, theNameDayCalendarGoesWhileItsYearEditorCommits)
 {
-    const vornel::explore::NameDayTable table({{QStringLiteral("Анна"), true, {2, 16}}});
+    const vornel::explore::NameDayTable table({{QStringLiteral("Анна"), true, {2, 16}, QString()}});
     auto *window = new vornel::explore::NameDayCalendar(table, QDate(2026, 2, 16), [](const QString &) {});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -91,7 +91,9 @@ int main(int argc, char *argv[])
     TForm1 form1;
     ProgramBody::CreateSecondaryWindows(form1, QString(), QDir::currentPath());
     form1.show();
-    QTest::qWaitForWindowExposed(&form1);
+    if (!QTest::qWaitForWindowExposed(&form1)) {
+        return 4;
+    }
     form1.selectNode(form1.catalogue().FindNodeByText(QByteArray("\xc0\xed\xed\xe0"))); // Анна
     form1.ToolButton24Click();
     TForm2 *birthday = form1.secondaryWindows().form2;
