@@ -152,6 +152,21 @@ TEST_F(SessionEnd, aDisplayThatGoesAwayTakesNothingWithIt)
     }, kStartMs));
     const QString display = u':' + QString::fromLatin1(number.trimmed());
     ASSERT_TRUE(startProgram(QStringLiteral("xcb"), display)) << errors().toStdString();
+    // The socket serves before the window is on the screen; the session to
+    // keep is the one the user saw, with its first node selected.
+    if (!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        ASSERT_TRUE(waitFor([&] {
+            QProcess search;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), display);
+            search.setProcessEnvironment(env);
+            search.start(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                          QStringLiteral("^Vornel")});
+            search.waitForFinished(5000);
+            return !search.readAllStandardOutput().trimmed().isEmpty();
+        }, kStartMs)) << "the main window was not shown";
+    }
     ASSERT_FALSE(QFile::exists(settingsFile()));
     m_display.kill();
     ASSERT_TRUE(m_program.waitForFinished(kStartMs)) << "the program did not end";
