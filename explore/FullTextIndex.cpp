@@ -515,9 +515,26 @@ SearchResults FullTextIndex::Data::run(const SearchRequest &request, int maxResu
     return results;
 }
 
+namespace {
+
+// A name typed whole is the name looked for: it comes before the names whose
+// forms or meaning mention it.
+void putTheTypedNameFirst(SearchResults &results, const QString &text)
+{
+    const QString wanted = fold(text.trimmed()).toLower();
+    const auto it = std::find_if(results.hits.begin(), results.hits.end(),
+                                 [&wanted](const SearchHit &hit) { return fold(hit.name).toLower() == wanted; });
+    if (it != results.hits.end()) {
+        std::rotate(results.hits.begin(), it, it + 1);
+    }
+}
+
+} // namespace
+
 SearchResults FullTextIndex::search(const SearchRequest &request, int maxResults) const
 {
     SearchResults results = d->run(request, maxResults);
+    putTheTypedNameFirst(results, request.text);
     if (!results.hits.isEmpty() || request.text.trimmed().isEmpty()) {
         return results;
     }
@@ -532,6 +549,7 @@ SearchResults FullTextIndex::search(const SearchRequest &request, int maxResults
         return results;
     }
     second.correction = corrected;
+    putTheTypedNameFirst(second, corrected);
     return second;
 }
 

@@ -183,6 +183,27 @@ TEST(SearchGaps, misspeltQueryFindsTheCorrection)
     EXPECT_TRUE(stagedIndex().search(query(QStringLiteral("щщщщщщ"))).hits.isEmpty());
 }
 
+// A whole name typed is the name looked for: it comes before the names
+// whose forms or meaning mention it (Олеся and Леся mention Александр).
+TEST(SearchGaps, aNameTypedWholeComesFirst)
+{
+    const struct {
+        QString typed;
+        QString first;
+    } cases[] = {
+        {QStringLiteral("Александр"), QStringLiteral("Александр")},
+        {QStringLiteral("александр"), QStringLiteral("Александр")},
+        {QStringLiteral("Иван"), QStringLiteral("Иван")},
+        {QStringLiteral("Мария"), QStringLiteral("Мария")},
+        {QStringLiteral("Алесандр"), QStringLiteral("Александр")},
+    };
+    for (const auto &c : cases) {
+        const SearchResults r = stagedIndex().search(query(c.typed));
+        ASSERT_FALSE(r.hits.isEmpty()) << c.typed.toStdString();
+        EXPECT_EQ(r.hits.front().name, c.first) << c.typed.toStdString() << ": " << namesOf(r, 5).join(u',').toStdString();
+    }
+}
+
 TEST(SearchGaps, meaningOutweighsAWordInAStory)
 {
     // Only names whose meaning line holds the word's root come before the name.
