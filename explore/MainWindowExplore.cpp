@@ -10,6 +10,7 @@
 #include "explore/NameDays.h"
 #include "explore/MainWindowShortlist.h"
 #include "explore/NameSearchWindow.h"
+#include "explore/StateCommand.h"
 #include "explore/WindowPlacement.h"
 #include "platform/Cp1251.h"
 #include "platform/DataFiles.h"
@@ -193,25 +194,7 @@ ExploreState *stateOf(TForm1 *form)
 QAction *command(TForm1 *form, const char *name, const QString &caption, const QKeySequence &key,
                  const QString &hint, void (ExploreState::*open)())
 {
-    auto *a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-    a->setStatusTip(hint);
-    form->addAction(a); // the key works while the menu is closed
-    QObject::connect(a, &QAction::triggered, form, [form, open] {
-        platform::guarded([form, open] {
-            if (ExploreState *state = stateOf(form)) {
-                (state->*open)();
-            }
-        });
-    });
-    QObject::connect(a, &QAction::hovered, form, [form, hint] {
-        if (form->StatusHintsEnabled) {
-            form->setStatusPanel(kHintPanel, hint);
-        }
-    });
-    return a;
+    return stateCommand(form, name, caption, key, hint, &stateOf, open);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "explore/NameDays.h"
 #include "explore/NameSearchWindow.h"
 #include "explore/ShortlistWindow.h"
+#include "explore/StateCommand.h"
 #include "explore/WindowPlacement.h"
 #include "platform/Cp1251.h"
 #include "platform/Guard.h"
@@ -178,25 +179,7 @@ ShortlistState *stateOf(TForm1 *form)
 QAction *command(TForm1 *form, const char *name, const QString &caption, const QKeySequence &key,
                  const QString &hint, void (ShortlistState::*run)())
 {
-    auto *a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-    a->setStatusTip(hint);
-    form->addAction(a);
-    QObject::connect(a, &QAction::triggered, form, [form, run] {
-        platform::guarded([form, run] {
-            if (ShortlistState *state = stateOf(form)) {
-                (state->*run)();
-            }
-        });
-    });
-    QObject::connect(a, &QAction::hovered, form, [form, hint] {
-        if (form->StatusHintsEnabled) {
-            form->setStatusPanel(kHintPanel, hint);
-        }
-    });
-    return a;
+    return stateCommand(form, name, caption, key, hint, &stateOf, run);
 }
 
 // The name of a row in one of the explore windows' lists.
