@@ -3,54 +3,21 @@
 #include "app/SingleInstance.h"
 #include "platform/Desktop.h"
 #include "platform/XkbState.h"
+#include "tests/StagedProgram.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
 constexpr int kStartMs = 30000; // a sanitized build starts slowly on a busy machine
 
-// Waits until the condition holds or the time is up.
-template <class Condition>
-bool waitFor(Condition condition, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-// A folder of its own for the session: the runtime folder (sockets, the
-// instance lock), the configuration, and a copy of the staged program, whose
-// settings file lives beside it.
-class Session : public ::testing::Test {
+// The session's processes end with the test.
+class Session : public StagedProgram {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_folder.isValid());
-        const QDir root(m_folder.path());
-        ASSERT_TRUE(root.mkdir(QStringLiteral("run")) && root.mkdir(QStringLiteral("config")) &&
-                    root.mkdir(QStringLiteral("program")));
-        ::chmod(QFile::encodeName(runtime()).constData(), 0700);
-        const QDir stage(QStringLiteral(VORNEL_STAGE_DIR));
-        for (const QString &name : stage.entryList(QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(stage.filePath(name), programFolder() + u'/' + name)) << qPrintable(name);
-        }
-        QFile::setPermissions(program(), QFile::permissions(program()) | QFile::ExeOwner);
-    }
     void TearDown() override
     {
         for (QProcess *p : m_processes) {
@@ -60,24 +27,6 @@ protected:
             }
             delete p;
         }
-    }
-
-    QString runtime() const { return m_folder.filePath(QStringLiteral("run")); }
-    QString programFolder() const { return m_folder.filePath(QStringLiteral("program")); }
-    QString program() const { return programFolder() + QStringLiteral("/vornel"); }
-    QString settingsFile() const { return programFolder() + QStringLiteral("/vornel.ini"); }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_ACTIVATION_TOKEN",
-                                 "QT_SCALE_FACTOR", "WAYLAND_DEBUG"}) {
-            env.remove(QString::fromLatin1(name));
-        }
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        return env;
     }
 
     // A process whose error output goes to a file, errorLog, so that a
@@ -116,7 +65,6 @@ protected:
         return QString::fromLocal8Bit(p->readAllStandardError());
     }
 
-    QTemporaryDir m_folder;
     std::vector<QProcess *> m_processes;
 };
 

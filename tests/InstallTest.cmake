@@ -4,13 +4,7 @@
 # then again after the prefix has been moved.
 cmake_minimum_required(VERSION 3.25)
 
-function(run what)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    message(STATUS "${what}:\n${out}")
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${what} failed (${rc})")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunStep.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)

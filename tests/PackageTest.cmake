@@ -4,13 +4,7 @@
 # installed program's tests run from the unpacked root.
 cmake_minimum_required(VERSION 3.25)
 
-function(run what)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    message(STATUS "${what}:\n${out}")
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${what} failed (${rc})")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunStep.cmake)
 
 function(field deb name var)
     execute_process(COMMAND dpkg-deb --field ${deb} ${name} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE

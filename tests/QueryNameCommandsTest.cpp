@@ -1,75 +1,40 @@
 // Tests of vornel-query search, patronymic and number, run as the built
 // program: their output, the correction on standard error, and bad input.
-#include <QProcess>
+#include "tests/QueryRunner.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace names_query {
-
-struct QueryRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-QueryRun run(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VORNEL_QUERY), args);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QStringList lines(const QString &out)
-{
-    QStringList l = out.split(u'\n');
-    EXPECT_TRUE(l.last().isEmpty()) << "the output ends with a line break";
-    l.removeLast();
-    return l;
-}
-
-} // namespace names_query
-
-using namespace names_query;
-
 TEST(QueryNames, searchListsNamesInRankOrder)
 {
-    QueryRun r = run({QStringLiteral("search"), QStringLiteral("Нюра")});
+    QueryRun r = runQuery({QStringLiteral("search"), QStringLiteral("Нюра")});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(lines(r.out).value(0), QStringLiteral("Анна"));
+    EXPECT_EQ(outputLines(r.out).value(0), QStringLiteral("Анна"));
     EXPECT_TRUE(r.err.isEmpty());
 
-    r = run({QStringLiteral("search"), QStringLiteral("Шура"), QStringLiteral("--female")});
-    EXPECT_EQ(lines(r.out).value(0), QStringLiteral("Александра"));
-    EXPECT_FALSE(lines(r.out).contains(QStringLiteral("Александр")));
+    r = runQuery({QStringLiteral("search"), QStringLiteral("Шура"), QStringLiteral("--female")});
+    EXPECT_EQ(outputLines(r.out).value(0), QStringLiteral("Александра"));
+    EXPECT_FALSE(outputLines(r.out).contains(QStringLiteral("Александр")));
 
-    r = run({QStringLiteral("search"), QStringLiteral("мир"), QStringLiteral("--limit"), QStringLiteral("3")});
-    EXPECT_EQ(lines(r.out).size(), 3);
-    r = run({QStringLiteral("search"), QStringLiteral("мир")});
-    EXPECT_GT(lines(r.out).size(), 200); // every match
+    r = runQuery({QStringLiteral("search"), QStringLiteral("мир"), QStringLiteral("--limit"), QStringLiteral("3")});
+    EXPECT_EQ(outputLines(r.out).size(), 3);
+    r = runQuery({QStringLiteral("search"), QStringLiteral("мир")});
+    EXPECT_GT(outputLines(r.out).size(), 200); // every match
 
-    r = run({QStringLiteral("search"), QStringLiteral("скандинавское"), QStringLiteral("--origin"),
+    r = runQuery({QStringLiteral("search"), QStringLiteral("скандинавское"), QStringLiteral("--origin"),
              QStringLiteral("сканд.")});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(lines(r.out).contains(QStringLiteral("Инга"))) << r.out.toStdString();
+    EXPECT_TRUE(outputLines(r.out).contains(QStringLiteral("Инга"))) << r.out.toStdString();
 }
 
 TEST(QueryNames, searchGivesTheCorrectionsResultsAndSaysSo)
 {
-    QueryRun r = run({QStringLiteral("search"), QStringLiteral("Алесандр"), QStringLiteral("--male")});
+    QueryRun r = runQuery({QStringLiteral("search"), QStringLiteral("Алесандр"), QStringLiteral("--male")});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(lines(r.out).value(0), QStringLiteral("Александр"));
+    EXPECT_EQ(outputLines(r.out).value(0), QStringLiteral("Александр"));
     EXPECT_EQ(r.err, QStringLiteral("Возможно, вы имели в виду: Александр\n"));
 
-    r = run({QStringLiteral("search"), QStringLiteral("щщщщщщ")});
+    r = runQuery({QStringLiteral("search"), QStringLiteral("щщщщщщ")});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.isEmpty());
 }
@@ -92,7 +57,7 @@ TEST(QueryNames, patronymicAndNumber)
          QStringLiteral("8 Уран\n")},
     };
     for (const Case &c : cases) {
-        const QueryRun r = run(c.args);
+        const QueryRun r = runQuery(c.args);
         EXPECT_EQ(r.status, 0) << c.args.join(u' ').toStdString();
         EXPECT_EQ(r.out, c.out) << c.args.join(u' ').toStdString();
     }
@@ -122,12 +87,12 @@ TEST(QueryNames, badInputIsRefusedWithAReason)
         {{QStringLiteral("number"), QStringLiteral("123")}, QStringLiteral("нет русских букв")},
     };
     for (const Case &c : cases) {
-        const QueryRun r = run(c.args);
+        const QueryRun r = runQuery(c.args);
         EXPECT_EQ(r.status, 2) << c.args.join(u' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << c.args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.contains(c.says)) << c.args.join(u' ').toStdString() << ": " << r.err.toStdString();
     }
-    const QueryRun help = run({QStringLiteral("--help")});
+    const QueryRun help = runQuery({QStringLiteral("--help")});
     for (const char *command : {"search", "patronymic", "number"}) {
         EXPECT_TRUE(help.out.contains(QStringLiteral("vornel-query ") + QLatin1String(command))) << command;
     }

@@ -2,8 +2,8 @@
 // agreement with the program's calendar, and its answers to bad input.
 #include "explore/NameDays.h"
 #include "tests/QtPrinters.h"
+#include "tests/QueryRunner.h"
 
-#include <QProcess>
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,36 +11,6 @@
 using namespace vornel::explore;
 
 namespace {
-
-struct QueryRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-QueryRun query(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VORNEL_QUERY), args);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QStringList lines(const QString &out)
-{
-    QStringList l = out.split(u'\n');
-    EXPECT_TRUE(l.last().isEmpty()) << "the output ends with a line break";
-    l.removeLast();
-    return l;
-}
 
 // A civil date of 2028 with names of both genders, from the program's table.
 QDate busyDay(const NameDayTable &table)
@@ -62,23 +32,23 @@ TEST(Query, namedaysListsTheNamesOfTheDateWithTheirSaints)
     if (!day.isValid()) {
         GTEST_SKIP() << "data/calendar holds no day with names of both genders yet";
     }
-    const QueryRun r = query({QStringLiteral("namedays"), day.toString(Qt::ISODate)});
+    const QueryRun r = runQuery({QStringLiteral("namedays"), day.toString(Qt::ISODate)});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
     QStringList expected;
     for (const NameDay &n : table.on(day)) {
         expected << n.name + u'\t' + n.saint;
     }
-    EXPECT_EQ(lines(r.out), expected);
+    EXPECT_EQ(outputLines(r.out), expected);
     int lastOrder = -1;
     for (const NameDay &n : table.on(day)) {
         EXPECT_GT(n.order, lastOrder); // catalogue order, each name once
         lastOrder = n.order;
     }
     // Without a date: today.
-    const QueryRun today = query({QStringLiteral("namedays")});
+    const QueryRun today = runQuery({QStringLiteral("namedays")});
     ASSERT_EQ(today.status, 0);
-    EXPECT_EQ(today.out, query({QStringLiteral("namedays"), QDate::currentDate().toString(Qt::ISODate)}).out);
+    EXPECT_EQ(today.out, runQuery({QStringLiteral("namedays"), QDate::currentDate().toString(Qt::ISODate)}).out);
 }
 
 TEST(Query, leapDayOfTheOldStyleFallsOnTheCivilDayOfThatYear)
@@ -86,10 +56,10 @@ TEST(Query, leapDayOfTheOldStyleFallsOnTheCivilDayOfThatYear)
     // The old 16 February: 29 February 2028, 1 March 2027.
     const NameDayTable table;
     const QList<NameDay> leap = table.on(QDate(2028, 2, 29));
-    const QueryRun r = query({QStringLiteral("namedays"), QStringLiteral("2028-02-29")});
+    const QueryRun r = runQuery({QStringLiteral("namedays"), QStringLiteral("2028-02-29")});
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(lines(r.out).size(), leap.size());
-    EXPECT_EQ(r.out, query({QStringLiteral("namedays"), QStringLiteral("2027-03-01")}).out);
+    EXPECT_EQ(outputLines(r.out).size(), leap.size());
+    EXPECT_EQ(r.out, runQuery({QStringLiteral("namedays"), QStringLiteral("2027-03-01")}).out);
 }
 
 TEST(Query, chooseGivesNameDayNumberAndDate)
@@ -110,13 +80,13 @@ TEST(Query, chooseGivesNameDayNumberAndDate)
         {{QStringLiteral("--male"), QStringLiteral("--on"), QStringLiteral("40")}, false, 40, 40},
     };
     for (const Case &c : cases) {
-        const QueryRun r = query(QStringList{QStringLiteral("choose"), birth.toString(Qt::ISODate)} + c.options);
+        const QueryRun r = runQuery(QStringList{QStringLiteral("choose"), birth.toString(Qt::ISODate)} + c.options);
         ASSERT_EQ(r.status, 0) << c.options.join(u' ').toStdString() << r.err.toStdString();
         QStringList expected;
         for (const DayMatch &m : nameDaysWithin(table, birth, c.female, c.first, c.last)) {
             expected << QStringLiteral("%1\t%2\t%3").arg(m.nameDay.name).arg(m.dayNumber).arg(m.date.toString(QStringLiteral("dd.MM.yyyy")));
         }
-        const QStringList got = lines(r.out);
+        const QStringList got = outputLines(r.out);
         EXPECT_EQ(got, expected) << c.options.join(u' ').toStdString();
         QSet<QString> seen;
         for (const QString &line : got) {
@@ -162,19 +132,19 @@ TEST(Query, badInputIsRefusedWithStatusTwo)
         {QStringLiteral("choose"), QStringLiteral("2027-01-07"), QStringLiteral("--boy")},
     };
     for (const QStringList &args : cases) {
-        const QueryRun r = query(args);
+        const QueryRun r = runQuery(args);
         EXPECT_EQ(r.status, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("vornel-query: "))) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("--help"))) << r.err.toStdString();
     }
-    const QueryRun bad = query({QStringLiteral("namedays"), QStringLiteral("2027-02-30")});
+    const QueryRun bad = runQuery({QStringLiteral("namedays"), QStringLiteral("2027-02-30")});
     EXPECT_TRUE(bad.err.contains(QStringLiteral("«2027-02-30» — не дата вида ГГГГ-ММ-ДД"))) << bad.err.toStdString();
 }
 
 TEST(Query, helpDescribesBothCommands)
 {
-    const QueryRun r = query({QStringLiteral("--help")});
+    const QueryRun r = runQuery({QStringLiteral("--help")});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.contains(QStringLiteral("vornel-query namedays [ГГГГ-ММ-ДД]")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("vornel-query choose ГГГГ-ММ-ДД --female|--male [--until 8|40 | --on 1|8|40]")));

@@ -2,53 +2,22 @@
 // close it as the user would, and a display that goes away takes nothing of
 // the session with it.
 #include "platform/Profile.h"
+#include "tests/StagedProgram.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/stat.h>
 
 namespace {
 
 constexpr int kStartMs = 60000; // a sanitized build starts slowly on a busy machine
 
-template <class Condition>
-bool waitFor(Condition condition, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-// A copy of the staged program with runtime and configuration folders of its
-// own; its settings file lives beside it.
-class SessionEnd : public ::testing::Test {
+// The program and the display end with the test.
+class SessionEnd : public StagedProgram {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_folder.isValid());
-        const QDir root(m_folder.path());
-        ASSERT_TRUE(root.mkdir(QStringLiteral("run")) && root.mkdir(QStringLiteral("config")) &&
-                    root.mkdir(QStringLiteral("program")));
-        ::chmod(QFile::encodeName(runtime()).constData(), 0700);
-        const QDir stage(QStringLiteral(VORNEL_STAGE_DIR));
-        for (const QString &name : stage.entryList(QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(stage.filePath(name), programFolder() + u'/' + name)) << qPrintable(name);
-        }
-        QFile::setPermissions(program(), QFile::permissions(program()) | QFile::ExeOwner);
-    }
     void TearDown() override
     {
         for (QProcess *p : {&m_program, &m_display}) {
@@ -59,25 +28,14 @@ protected:
         }
     }
 
-    QString runtime() const { return m_folder.filePath(QStringLiteral("run")); }
-    QString programFolder() const { return m_folder.filePath(QStringLiteral("program")); }
-    QString program() const { return programFolder() + QStringLiteral("/vornel"); }
-    QString settingsFile() const { return programFolder() + QStringLiteral("/vornel.ini"); }
-
     // Starts the program and waits until it serves later starts: its windows are built.
     bool startProgram(const QString &platform, const QString &display = {})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-            env.remove(QString::fromLatin1(name));
-        }
+        QProcessEnvironment env = environment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         if (!display.isEmpty()) {
             env.insert(QStringLiteral("DISPLAY"), display);
         }
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         m_program.setProcessEnvironment(env);
         m_program.setWorkingDirectory(programFolder());
         m_program.setStandardOutputFile(QProcess::nullDevice());
@@ -106,7 +64,6 @@ protected:
         EXPECT_EQ(written.readInteger("Tool", "Btn25", -1), 1);
     }
 
-    QTemporaryDir m_folder;
     QProcess m_program;
     QProcess m_display;
 };
