@@ -111,6 +111,35 @@ QStringList genderPairs(const QString &name)
     return out;
 }
 
+// The capitalised words of a text that stand alone. One next to another
+// capitalised word belongs to a person's name ("Эрих Мария Ремарк",
+// "Александр Форд"), not to the forms of the document's own name.
+QStringList namesIn(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+    QList<QRegularExpressionMatch> words;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        words << it.next();
+    }
+    auto capitalised = [&](qsizetype k) { return words[k].captured().front().isUpper(); };
+    // Only white space between two words: they are one name.
+    auto joined = [&](qsizetype a, qsizetype b) {
+        return text.mid(words[a].capturedEnd(), words[b].capturedStart() - words[a].capturedEnd()).trimmed().isEmpty();
+    };
+    QStringList out;
+    for (qsizetype k = 0; k < words.size(); ++k) {
+        if (!capitalised(k)) {
+            continue;
+        }
+        const bool before = k > 0 && capitalised(k - 1) && joined(k - 1, k);
+        const bool after = k + 1 < words.size() && capitalised(k + 1) && joined(k, k + 1);
+        if (!before && !after) {
+            out << words[k].captured();
+        }
+    }
+    return out;
+}
+
 // The names of the catalogue each document's line 3 and forms name, with
 // the pairs of the other gender, both ways.
 QList<QStringList> relatedNames(const QList<DocumentFields> &documents)
@@ -138,11 +167,9 @@ QList<QStringList> relatedNames(const QList<DocumentFields> &documents)
                 link(i, *it);
             }
         }
-        for (const QString &w : wordsOf(f.meaning + u' ' + f.forms.join(u' '))) {
-            if (w.front().isUpper()) {
-                if (const auto it = index.constFind(w); it != index.constEnd()) {
-                    link(i, *it);
-                }
+        for (const QString &w : namesIn(f.meaning + u' ' + f.forms.join(u' '))) {
+            if (const auto it = index.constFind(w); it != index.constEnd()) {
+                link(i, *it);
             }
         }
     }

@@ -253,3 +253,29 @@ TEST(SearchGaps, relatedNamesOneStepAway)
     EXPECT_TRUE(y.hits.front().related.contains(QStringLiteral("Иван")))
         << y.hits.front().related.join(u',').toStdString();
 }
+
+// A name inside a person's full name in a forms sentence is no form:
+// Эрик's "Эрих Мария Ремарк", Данута's film by "Александр Форд".
+TEST(SearchGaps, aNameInsideAPersonsNameIsNotRelated)
+{
+    const struct {
+        const char16_t *name;
+        GenderFilter gender;
+        const char16_t *notRelated;
+        const char16_t *related;
+    } cases[] = {
+        {u"Эрик", GenderFilter::Male, u"Мария", u"Эрика"},
+        {u"Данута", GenderFilter::Female, u"Александр", u"Дана"},
+        {u"Мария", GenderFilter::Female, u"Эрик", u"Марьяна"},
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        const SearchResults r = stagedIndex().search(query(name, c.gender));
+        ASSERT_FALSE(r.hits.isEmpty());
+        ASSERT_EQ(r.hits.front().name, name);
+        const QStringList &related = r.hits.front().related;
+        EXPECT_FALSE(related.contains(QString::fromUtf16(c.notRelated))) << related.join(u',').toStdString();
+        EXPECT_TRUE(related.contains(QString::fromUtf16(c.related))) << related.join(u',').toStdString();
+    }
+}
