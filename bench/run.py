@@ -12,6 +12,10 @@ settings.
 
 Widgets: vornel_window_bench, the shown main window on the X server.
 
+Scale: vornel_bench's search index and catalogue at ten and a hundred times
+their size (the documents and the catalogue replicated), each figure with its
+growth.
+
 Run it under an X server of 1280x1024 (./scripts/bench does).
 """
 import argparse
@@ -133,6 +137,59 @@ def widgets(args):
     return medians
 
 
+def scale(args):
+    exe = os.path.join(args.bench_dir, "bench", "vornel_bench")
+    with tempfile.TemporaryDirectory(prefix="vornel-bench-") as tmp:
+        out = os.path.join(tmp, "scale.json")
+        env = private_env(tmp)
+        env["TMPDIR"] = tmp
+        env["QT_QPA_PLATFORM"] = "offscreen"
+        done = subprocess.run([exe, "--benchmark_filter=Scaled", f"--benchmark_out={out}",
+                               "--benchmark_out_format=json"], env=env, capture_output=True, text=True,
+                              timeout=1800)
+        if done.returncode != 0:
+            sys.stderr.write(done.stdout)
+            sys.exit(f"vornel_bench failed: {done.stderr.strip()}")
+        with open(out) as f:
+            report = json.load(f)
+    figures = {}
+    unit_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    for b in report["benchmarks"]:
+        if b.get("error_occurred"):
+            sys.exit(f"{b['name']}: {b.get('error_message')}")
+        name, size = b["name"].split("/")[:2]
+        b["real_ms"] = b["real_time"] * unit_ms[b["time_unit"]]
+        figures.setdefault(name, []).append((int(size), b))
+    return {k: [b for _, b in sorted(v, key=lambda e: e[0])] for k, v in figures.items()}
+
+
+# Figure, benchmark, counter (or the time in ms), unit, format, what each column counts.
+SCALE_FIGURES = [
+    ("search index build, per document", "BM_IndexBuildScaled", "ms_per_document", "ms", "{:.2f}", "documents"),
+    ("search index file, per document", "BM_IndexBuildScaled", "kB_per_document", "kB", "{:.1f}", "documents"),
+    ("search query, every hit", "BM_QueryScaled", None, "ms", "{:.2f}", "documents"),
+    ("catalogue view fill, per node", "BM_CatalogueFillScaled", "us_per_node", "µs", "{:.2f}", "nodes"),
+    ("FindNodeByText, the last node", "BM_FindNodeByTextScaled", None, "µs", "{:.1f}", "nodes"),
+]
+
+
+def scale_rows(figures):
+    rows = []
+    for figure, key, counter, unit, fmt, count in SCALE_FIGURES:
+        runs = figures.get(key)
+        if not runs:
+            continue
+        values = [b[counter] if counter else (b["real_ms"] * (1000 if unit == "µs" else 1)) for b in runs]
+        sizes = [int(b[count]) for b in runs]
+        growth = values[-1] / values[0] if values[0] else float("inf")
+        today = " → ".join(fmt.format(v) for v in values) + f" {unit}: ×{growth:.2f} at ×{sizes[-1] / sizes[0]:.0f}"
+        if key == "BM_QueryScaled":
+            today += " (" + " → ".join(f"{b['hits']:.0f}" for b in runs) + " hits)"
+        label = f"{figure} ({' / '.join(f'{n:,}' for n in sizes)} {count})"
+        rows.append((label, today, "—", ""))
+    return rows
+
+
 def table(result, runs):
     rows = []
     if "startup" in result:
@@ -157,6 +214,7 @@ def table(result, runs):
         today = f"{value:.2f} ms (CPU {cpu:.2f} ms)" + (f", first opening {first:.1f} ms" if first else "")
         rows.append((figure, today, f"≤ {target:g} ms" if target else "—",
                      ("yes" if value <= target else "NO") if target else ""))
+    rows += scale_rows(result.get("scale", {}))
     header = ("figure", "today", "target", "met")
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(4)]
     line = lambda r: "| " + " | ".join(c.ljust(widths[i]) for i, c in enumerate(r)) + " |"
@@ -171,7 +229,7 @@ def main():
     top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--runs", type=int, default=15, help="interleaved start-up runs of each program")
-    p.add_argument("--only", choices=["startup", "widgets"], help="run one of the two benchmarks")
+    p.add_argument("--only", choices=["startup", "widgets", "scale"], help="run one of the three benchmarks")
     p.add_argument("--stage", default=os.path.join(top, "build", "release", "stage"),
                    help="the staged release program folder")
     p.add_argument("--bench-dir", default=os.path.join(top, "build", "bench"), help="the bench build")
@@ -180,10 +238,12 @@ def main():
     if not os.environ.get("DISPLAY"):
         sys.exit("no X display: run it through ./scripts/bench")
     result = {}
-    if args.only != "widgets":
+    if args.only in (None, "startup"):
         result.update(startup(args))
-    if args.only != "startup":
+    if args.only in (None, "widgets"):
         result["widgets"] = widgets(args)
+    if args.only in (None, "scale"):
+        result["scale"] = scale(args)
     ok = table(result, args.runs)
     # Other work on the machine slows every figure: say how busy it was.
     print(f"load average while measuring: {os.getloadavg()[0]:.1f} on {os.cpu_count()} CPUs")
