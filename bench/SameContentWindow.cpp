@@ -1,12 +1,11 @@
-// The fair yardstick of the start-up benchmark: a plain Qt program, stock
-// widgets only and none of Vornel's code, that shows the same first screen
-// (menus, a captioned toolbar, the catalogue tree in its dark palette, the
-// text view with the first header, the number panel, four status panels).
-//   vornel_same_content_window WIDTH HEIGHT CATALOGUE
+// The fair yardstick of the start-up and widget benchmarks (see the header).
+#include "SameContentWindow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -66,15 +65,10 @@ void fillTree(QTreeWidget *tree, const QString &path, const QFont &font)
 
 } // namespace
 
-int main(int argc, char *argv[])
+SameContentWindow::SameContentWindow(int width, int height, const QString &catalogue, const QString &documents)
+    : m_documents(documents)
 {
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
-    const int width = args.size() > 3 ? args[1].toInt() : 968;
-    const int height = args.size() > 3 ? args[2].toInt() : 806;
-    const QString catalogue = args.size() > 3 ? args[3] : QStringLiteral("data/catalogue.txt");
-
-    QMainWindow window;
+    QMainWindow &window = *this;
     window.setWindowTitle(QStringLiteral("Справочник имён"));
     const QList<QPair<QString, QStringList>> menus = {
         {QStringLiteral("&Файл"), {QStringLiteral("Печать"), QStringLiteral("Выход")}},
@@ -151,6 +145,52 @@ int main(int argc, char *argv[])
     }
 
     window.resize(width, height);
-    window.show();
-    return QApplication::exec();
+    m_tree = tree;
+    m_text = text;
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) { showDocumentOf(current); });
+}
+
+QTreeWidgetItem *SameContentWindow::itemOf(const QString &name) const
+{
+    const QList<QTreeWidgetItem *> found = m_tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+void SameContentWindow::showDocumentOf(QTreeWidgetItem *item)
+{
+    if (!item) {
+        return;
+    }
+    QFile file(m_documents + u'/' + item->text(0) + QStringLiteral(".txt"));
+    m_text->setPlainText(!m_documents.isEmpty() && file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                                                  : item->text(0));
+    m_tree->scrollToItem(item);
+}
+
+void SameContentWindow::showSearchBar()
+{
+    if (!m_searchBar) {
+        addToolBarBreak();
+        m_searchBar = addToolBar(QStringLiteral("Поиск"));
+        m_searchBar->setMovable(false);
+        m_edit = new QLineEdit(m_searchBar);
+        m_searchBar->addWidget(m_edit);
+        m_find = new QPushButton(QStringLiteral("Найти"), m_searchBar);
+        m_searchBar->addWidget(m_find);
+        connect(m_find, &QPushButton::clicked, this, [this] { findName(); });
+    }
+    m_searchBar->show();
+}
+
+// The name typed, found in the tree: its branch unfolded, the name selected.
+void SameContentWindow::findName()
+{
+    QTreeWidgetItem *item = itemOf(m_edit->text().trimmed());
+    if (!item) {
+        return;
+    }
+    for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent()) {
+        parent->setExpanded(true);
+    }
+    m_tree->setCurrentItem(item);
 }

@@ -6,6 +6,7 @@
 // sees every QEvent::Paint of the window's widgets), then the remaining posted
 // events are processed, so the whole repaint is flushed to the window, and a
 // round trip to the X server waits until the server has drawn it.
+#include "SameContentWindow.h"
 #include "app/CatalogueView.h"
 #include "app/ProgramBody.h"
 #include "app/MainWindow.h"
@@ -32,6 +33,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 #if __has_include(<valgrind/callgrind.h>)
@@ -364,6 +367,111 @@ void BM_OpenLetterWindow(benchmark::State &state)
     platform::setModalHandler({});
 }
 
+// The same steps in the yardstick: a plain Qt window with the same first
+// screen, whose tree selection loads the same document into a QPlainTextEdit.
+struct Yardstick {
+    std::unique_ptr<SameContentWindow> window;
+    QTreeWidgetItem *largest = nullptr;
+    QTreeWidgetItem *neighbour = nullptr;
+
+    Yardstick()
+    {
+        Program &p = program();
+        const QSize size = p.form->size();
+        window = std::make_unique<SameContentWindow>(size.width(), size.height(),
+                                                     QStringLiteral(VORNEL_DATA_DIR "/catalogue.txt"),
+                                                     QStringLiteral(VORNEL_DATA_DIR "/documents"));
+        largest = window->itemOf(p.largest->displayText());
+        if (!largest) {
+            std::fprintf(stderr, "the yardstick has no item %s\n", qPrintable(p.largest->displayText()));
+            std::abort();
+        }
+        QTreeWidgetItemIterator it(window->tree());
+        for (; *it && *it != largest; ++it) {
+            neighbour = *it;
+        }
+    }
+
+    // Shown in the main window's place while its steps are timed.
+    void show()
+    {
+        program().form->hide();
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            std::fprintf(stderr, "the yardstick was not shown\n");
+            std::abort();
+        }
+        untilPainted(window.get());
+    }
+
+    void hide()
+    {
+        window->hide();
+        TForm1 &f = *program().form;
+        f.show();
+        f.activateWindow();
+        if (!QTest::qWaitForWindowExposed(&f)) {
+            std::fprintf(stderr, "the main window was not shown again\n");
+            std::abort();
+        }
+        settle();
+    }
+
+    void select(QTreeWidgetItem *item)
+    {
+        window->tree()->setCurrentItem(item);
+        settle();
+    }
+};
+
+Yardstick &yardstick()
+{
+    static Yardstick y;
+    return y;
+}
+
+void BM_YardstickSelectionChangeLargest(benchmark::State &state)
+{
+    Yardstick &y = yardstick();
+    y.show();
+    state.SetLabel(y.largest->text(0).toStdString());
+    long paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        y.select(y.neighbour);
+        state.ResumeTiming();
+        paints += timedStep([&] { y.window->tree()->setCurrentItem(y.largest); }, [&] { return y.window.get(); });
+    }
+    reportPaints(state, paints);
+    y.hide();
+}
+
+void BM_YardstickNameSearch(benchmark::State &state)
+{
+    Yardstick &y = yardstick();
+    y.show();
+    y.window->showSearchBar();
+    y.window->searchEdit()->setText(y.largest->text(0));
+    settle();
+    state.SetLabel(y.largest->text(0).toStdString());
+    long paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // From the first node, its branch the only one open, as the main window's search starts.
+        y.window->tree()->collapseAll();
+        y.window->tree()->topLevelItem(0)->setExpanded(true);
+        y.select(y.window->tree()->topLevelItem(0));
+        state.ResumeTiming();
+        paints += timedStep([&] { y.window->findButton()->click(); }, [&] { return y.window.get(); });
+    }
+    if (y.window->tree()->currentItem() != y.largest) {
+        state.SkipWithError("the yardstick did not find the name");
+    }
+    reportPaints(state, paints);
+    y.hide();
+}
+
 void timed(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -375,6 +483,8 @@ BENCHMARK(BM_WordSearchClick)->Apply(timed);
 BENCHMARK(BM_OpenNameNumberWindow)->Apply(timed);
 BENCHMARK(BM_OpenBirthdayWindow)->Apply(timed);
 BENCHMARK(BM_OpenLetterWindow)->Apply(timed);
+BENCHMARK(BM_YardstickSelectionChangeLargest)->Apply(timed);
+BENCHMARK(BM_YardstickNameSearch)->Apply(timed);
 
 } // namespace
 

@@ -10,7 +10,9 @@ gets a fresh copy of the program folder and its own runtime and configuration
 folders, so it never meets another instance and never touches the user's
 settings.
 
-Widgets: vornel_window_bench, the shown main window on the X server.
+Widgets: vornel_window_bench, the shown main window on the X server; the
+selection change and the name search also in the yardstick, in the same
+process, whose time each is held to.
 
 Scale: vornel_bench's search index and catalogue at ten and a hundred times
 their size (the documents and the catalogue replicated), each figure with its
@@ -31,9 +33,12 @@ import tempfile
 TARGETS = {
     "startup": 1.1,
     "rss": 1.05,
-    "BM_SelectionChangeLargest": 2.0,
-    "BM_NameSearch": 2.5,
     "BM_WordSearchClick": 1.0,
+}
+# Painted steps whose target is a ratio to the same step in the yardstick.
+YARDSTICK_STEPS = {
+    "BM_SelectionChangeLargest": ("BM_YardstickSelectionChangeLargest", 1.1),
+    "BM_NameSearch": ("BM_YardstickNameSearch", 1.1),
 }
 
 WIDGET_FIGURES = [
@@ -209,6 +214,14 @@ def table(result, runs):
         if key not in result.get("widgets", {}):
             continue
         value, cpu, first = result["widgets"][key]
+        if key in YARDSTICK_STEPS and YARDSTICK_STEPS[key][0] in result["widgets"]:
+            theirs, ratio_target = YARDSTICK_STEPS[key]
+            same, same_cpu, _ = result["widgets"][theirs]
+            ratio = value / same
+            rows.append((figure + " (Vornel / same-content window)",
+                         f"{value:.2f} ms (CPU {cpu:.2f} ms) / {same:.2f} ms (CPU {same_cpu:.2f} ms) = {ratio:.2f}×",
+                         f"≤ {ratio_target:.2f}×", "yes" if ratio <= ratio_target else "NO"))
+            continue
         target = TARGETS.get(key)
         # Beside the time waited, the program's own processor time within it.
         today = f"{value:.2f} ms (CPU {cpu:.2f} ms)" + (f", first opening {first:.1f} ms" if first else "")
