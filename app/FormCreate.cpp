@@ -142,7 +142,7 @@ void TForm1::FormCreate()
 
     // Settings file: applied here when it exists and says so; it gives the
     // text view font's values and ends by restoring the last selected node.
-    const TextViewFontSettings textViewFont = SettingsStep();
+    const settings::Settings &stored = SettingsStep();
 
     // The letter texts come from a library in the current folder (or beside
     // the executable, or in the installed data folder). Without
@@ -171,13 +171,13 @@ void TForm1::FormCreate()
 
     // Style, size and colour of the text from the settings (or their defaults).
     QFont font = RichEdit1->font();
-    font.setBold(textViewFont.style & 1);
-    font.setItalic(textViewFont.style & 2);
-    font.setUnderline(textViewFont.style & 4);
-    font.setStrikeOut(textViewFont.style & 8);
-    font.setPointSize(textViewFont.pointSize);
+    font.setBold(stored.textViewStyle & 1);
+    font.setItalic(stored.textViewStyle & 2);
+    font.setUnderline(stored.textViewStyle & 4);
+    font.setStrikeOut(stored.textViewStyle & 8);
+    font.setPointSize(stored.textViewSize);
     RichEdit1->setFont(font);
-    setTextViewColors(textViewFont.colour, textViewBackground());
+    setTextViewColors(stored.textViewColor, textViewBackground());
 
     // Status panels (today's date, the number of names) and the search mode hints.
     setStatusPanel(0,
@@ -205,4 +205,7 @@ void TForm1::FormCreate()
     // Close the gaps of hidden toolbar items.
     ToolBar1->layout()->invalidate();
     ToolBar1->updateGeometry();
+
+    // The settings dialog's switches act on this window from the start, before the dialog is built.
+    applyDialogSettings(stored);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "settings/MainWindowLook.h"
+#include "settings/SettingsFile.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -35,6 +37,7 @@ struct SecondaryWindows {
     TForm2 *form2 = nullptr;
     TLetterBox *letterBox = nullptr;
 
+    std::function<TForm3 *()> makeForm3;
     std::function<TForm4 *()> makeForm4;
     std::function<TForm5 *()> makeForm5;
     std::function<TAboutBox *()> makeAboutBox;
@@ -44,7 +47,7 @@ struct SecondaryWindows {
 
 // The main window: catalogue, text view, toolbars, menus and status bar.
 // Handlers live in the folder of the subsystem they belong to.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public settings::MainWindowLook {
     Q_OBJECT
 
 public:
@@ -58,6 +61,7 @@ public:
     void setSecondaryWindows(const SecondaryWindows &windows) { m_windows = windows; }
     // The windows built so far; the ones below also build theirs when it is missing.
     const SecondaryWindows &secondaryWindows() const { return m_windows; }
+    TForm3 *form3() { return built(m_windows.form3, m_windows.makeForm3); }
     TForm4 *form4() { return built(m_windows.form4, m_windows.makeForm4); }
     TForm5 *form5() { return built(m_windows.form5, m_windows.makeForm5); }
     TAboutBox *aboutBox() { return built(m_windows.aboutBox, m_windows.makeAboutBox); }
@@ -72,6 +76,7 @@ public:
     QString statusPanel(int index) const;
     void setStatusPanel(int index, const QString &text);
     void setStatusPanelWidth(int index, int width);
+    void setHintPanelWidth(int width) override;
 
     // Runs a menu item's command, only while the item is enabled.
     static void clickMenuItem(QAction *item);
@@ -227,32 +232,36 @@ public:
 
     // Picture set of the catalogue (0 grey, 1 yellow, 2 blue, 3 green).
     int pictureSet() const { return m_pictureSet; }
-    void setPictureSet(int set);
+    void setPictureSet(int set) override;
 
     // ---- Settings file (settings/MainWindowSettings.cpp) ----
-    // The text view font's style bits (1 bold, 2 italic, 4 underline, 8 strike-out), size and colour.
-    struct TextViewFontSettings {
-        int style = 0;
-        int pointSize = 10;
-        QColor colour = Qt::white;
-    };
     const QString &settingsFile() const { return m_settingsFile; }
-    // FormCreate step 6: applies the settings file; the text view font's values it read, or the design's.
-    TextViewFontSettings SettingsStep();
+    // FormCreate step 6: reads the settings file and applies it when it keeps
+    // its settings; the values read, or the defaults.
+    const settings::Settings &SettingsStep();
+    // What the settings file held at start (the defaults without one).
+    const settings::Settings &startSettings() const { return m_startSettings; }
+    // The settings dialog's switches at start, as the dialog would apply them.
+    void applyDialogSettings(const settings::Settings &stored);
+    // The main window's current values of its keys.
+    settings::Settings collectSettings() const;
     // Writes every setting of the main window; runs when the window is destroyed.
     void FormDestroy();
     // Catalogue view: width (kept between 150 and 250), font size and colour.
     int catalogueWidth() const;
     void setCatalogueWidth(int width);
-    int catalogueFontSize() const;
-    void setCatalogueFontSize(int points);
-    QColor catalogueFontColor() const;
-    void setCatalogueFontColor(const QColor &color);
+    int catalogueFontSize() const override;
+    void setCatalogueFontSize(int points) override;
+    QColor catalogueFontColor() const override;
+    void setCatalogueFontColor(const QColor &color) override;
+    // The main toolbar's items, in the order of settings::kToolItems.
+    settings::ToolItems toolItems() const override;
+    void setToolItems(const settings::ToolItems &shown) override;
     // Captions under the main toolbar's pictures, and the width of its buttons.
     // Sizes are the design's at the window's scale, grown where a caption needs more.
-    bool toolBarCaptions() const;
-    void setToolBarCaptions(bool shown);
-    void setToolBarButtonWidth(int designWidth);
+    bool toolBarCaptions() const override;
+    void setToolBarCaptions(bool shown) override;
+    void setToolBarButtonWidth(int designWidth) override;
     // The scale the window was fitted to the screen with, in per cent.
     int scalePercent() const { return m_scalePercent; }
     // The settings file gave the window its size at start.
@@ -273,6 +282,9 @@ private:
     void widenForToolBar();
     int m_scalePercent = 100;
     bool m_sizeStored = false;
+    settings::Settings m_startSettings;
+    void applySettings(const settings::Settings &stored);
+    QAction *toolItem(int index) const;
 
     template <class W>
     static W *built(W *&window, const std::function<W *()> &make)

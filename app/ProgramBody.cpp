@@ -79,11 +79,13 @@ auto buildAsAtStart(const AtStart &start, Make make)
 void CreateSecondaryWindows(TForm1 &form1, const QString &settingsFile, const QString &programFolder)
 {
     SecondaryWindows windows;
-    windows.form3 = new TForm3(&form1, settingsFile); // 2. settings dialog
-
-    // The rest cost start-up time and memory that most runs never use.
+    // They cost start-up time and memory that most runs never use; the main
+    // window has applied what the settings dialog would have at start.
     const AtStart start{platform::KeyboardLayoutName(), QDate::currentDate(), form1.RichEdit1->font()};
     TForm1 *owner = &form1;
+    windows.makeForm3 = [=] { // 2. settings dialog
+        return buildAsAtStart(start, [&] { return new TForm3(*owner, owner, settingsFile, owner->startSettings()); });
+    };
     windows.makeForm4 = [=] { // 3. statistics window
         return buildAsAtStart(start, [&] { return new TForm4(owner); });
     };

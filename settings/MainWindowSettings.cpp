@@ -3,62 +3,30 @@
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
 #include "platform/Cp1251.h"
-#include "platform/Profile.h"
+#include "platform/Dialogs.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SettingsFile.h"
-#include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QFrame>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
-using platform::Profile;
-
 namespace {
 
-// An item of the main toolbar with its key number ("Btn6" for ToolButton6)
-// and its shown state when the file lacks the key.
-struct ToolItem {
-    int number;
-    QAction *TForm1::*item;
-    bool shown;
+// The main toolbar's items in the order of settings::kToolItems.
+QAction *TForm1::*const kToolActions[] = {
+    &TForm1::ToolButton1,  &TForm1::ToolButton2,  &TForm1::ToolButton3,  &TForm1::ToolButton4,  &TForm1::ToolButton5,
+    &TForm1::ToolButton6,  &TForm1::ToolButton14, &TForm1::ToolButton17, &TForm1::ToolButton19, &TForm1::ToolButton25,
+    &TForm1::ToolButton18, &TForm1::ToolButton7,  &TForm1::ToolButton16, &TForm1::ToolButton15, &TForm1::ToolButton8,
+    &TForm1::ToolButton23, &TForm1::ToolButton11, &TForm1::ToolButton12, &TForm1::ToolButton9,
 };
-
-constexpr ToolItem kToolItems[] = {
-    {1, &TForm1::ToolButton1, true},    {2, &TForm1::ToolButton2, true},    {3, &TForm1::ToolButton3, true},
-    {4, &TForm1::ToolButton4, true},    {5, &TForm1::ToolButton5, true},    {6, &TForm1::ToolButton6, false},
-    {14, &TForm1::ToolButton14, false}, {17, &TForm1::ToolButton17, false}, {19, &TForm1::ToolButton19, true},
-    {25, &TForm1::ToolButton25, true},  {18, &TForm1::ToolButton18, true},  {7, &TForm1::ToolButton7, true},
-    {16, &TForm1::ToolButton16, true},  {15, &TForm1::ToolButton15, true},  {8, &TForm1::ToolButton8, true},
-    {23, &TForm1::ToolButton23, true},  {11, &TForm1::ToolButton11, true},  {12, &TForm1::ToolButton12, true},
-    {9, &TForm1::ToolButton9, true},
-};
-
-// The order of the toolbar keys in the file; the reader takes "Btn25" here,
-// before "TB", the writer after it.
-constexpr int kToolKeyOrder[] = {1, 2, 3, 4, 5, 6, 14, 19, 17, 18, 7, 16, 15, 8, 23, 11, 12, 9};
-constexpr int kLastToolKey = 25;
-
-const ToolItem &toolItem(int number)
-{
-    for (const ToolItem &item : kToolItems) {
-        if (item.number == number) {
-            return item;
-        }
-    }
-    Q_UNREACHABLE();
-}
-
-QByteArray toolKey(int number)
-{
-    return "Btn" + QByteArray::number(number);
-}
+static_assert(std::size(kToolActions) == settings::kToolItemCount);
 
 // A radio button of a group: on turns the others off, off turns none on.
 void setRadio(QRadioButton *button, bool on)
@@ -73,7 +41,7 @@ void setRadio(QRadioButton *button, bool on)
 }
 
 constexpr int kDesignTextSize = 10;
-constexpr int kMaxFaceLength = 31;
+constexpr int kHintPanel = 2;
 
 // A window larger than a few desktops is a damaged value, not a size.
 int windowExtent(int stored, int fallback, int desktop)
@@ -83,55 +51,48 @@ int windowExtent(int stored, int fallback, int desktop)
 
 } // namespace
 
-TForm1::TextViewFontSettings TForm1::SettingsStep()
+QAction *TForm1::toolItem(int index) const
 {
-    TextViewFontSettings font;
-    // Nothing is read without a file.
-    if (m_settingsFile.isEmpty() || !QFileInfo::exists(m_settingsFile)) {
-        return font;
+    return this->*kToolActions[index];
+}
+
+const settings::Settings &TForm1::SettingsStep()
+{
+    m_startSettings = settings::readSettings(m_settingsFile);
+    // Without a file, or with one that says not to keep them, nothing is applied.
+    if (m_startSettings.applies) {
+        applySettings(m_startSettings);
     }
-    // The file counts only while it says to keep the settings ("Check"/"Checked1").
-    const Profile ini(m_settingsFile);
-    if (!ini.readSwitch("Check", "Checked1", true)) {
-        return font;
-    }
+    return m_startSettings;
+}
+
+void TForm1::applySettings(const settings::Settings &stored)
+{
     // A value that names no picture set leaves the one in use.
-    if (const int set = settings::pictureSetOf(ini.readText("Img", "Style", settings::pictureSetName(0))); set >= 0) {
-        setPictureSet(set);
+    if (stored.pictureSet >= 0) {
+        setPictureSet(stored.pictureSet);
     }
     // The background is applied now; the text colour goes back with the font.
-    setTextViewColors(textViewTextColor(), settings::colorOf(ini.readInteger("View", "BG", 12615680)));
-    font.colour = settings::colorOf(ini.readInteger("Font", "Color", 16777215));
+    setTextViewColors(textViewTextColor(), stored.textViewBackground);
     // A missing or empty face keeps the design face.
-    const QByteArray face = ini.readText("Font", "Name", {});
-    if (!face.isEmpty()) {
+    if (!stored.textViewFace.isEmpty()) {
         QFont f = RichEdit1->font();
-        f.setFamily(cp1251::decode(face.first(std::min<qsizetype>(face.size(), kMaxFaceLength))));
+        f.setFamily(cp1251::decode(stored.textViewFace));
         RichEdit1->setFont(f);
     }
-    // Only the low 8 bits count; a size of 0 is no font.
-    font.pointSize = ini.readInteger("Font", "Size", kDesignTextSize) & 0xFF;
-    if (font.pointSize == 0) {
-        font.pointSize = kDesignTextSize;
-    }
-    font.style = ini.readInteger("Font", "Style", 0) & 0xFF;
     // Only the check marks here; the completion shows or hides the panels.
-    N6->setChecked(ini.readSwitch("Check", "one", true));
-    N47->setChecked(ini.readSwitch("Check", "Pi", true));
+    N6->setChecked(stored.catalogueShown);
+    N47->setChecked(stored.numberPanelShown);
     // The search bar's mode: a name in the list or a word in the document.
-    setRadio(RadioButton1, ini.readSwitch("Btn", "Btn1", true));
-    setRadio(RadioButton2, ini.readSwitch("Btn", "Btn2", false));
-    // The caption of the node selected at the last close; it is selected last, below.
-    const QByteArray nodeText = ini.readText("Vornel", "Name", cp1251::encode(u"Женские"));
+    setRadio(RadioButton1, stored.nameSearch);
+    setRadio(RadioButton2, stored.documentSearch);
     // The minimum size holds by itself; any state but 1 and 2 is normal.
     const QSize desktop = screen() ? screen()->availableVirtualSize() : QSize();
-    const int width = windowExtent(ini.readInteger("Me", "Width", 735), 735, desktop.width());
-    const int height = windowExtent(ini.readInteger("Me", "Height", 650), 650, desktop.height());
-    resize(width, height);
-    // A file without the keys has stored no size: the window fits as at a first start.
-    const QByteArray missing("\x7f");
-    m_sizeStored = ini.readText("Me", "Width", missing) != missing || ini.readText("Me", "Height", missing) != missing;
-    switch (ini.readInteger("Me", "WS", 0)) {
+    const settings::Settings design;
+    resize(windowExtent(stored.windowWidth, design.windowWidth, desktop.width()),
+           windowExtent(stored.windowHeight, design.windowHeight, desktop.height()));
+    m_sizeStored = stored.sizeStored;
+    switch (stored.windowState) {
     case 1:
         setWindowState(Qt::WindowMinimized);
         break;
@@ -143,66 +104,92 @@ TForm1::TextViewFontSettings TForm1::SettingsStep()
         break;
     }
     // The catalogue's width, font size and font colour.
-    setCatalogueWidth(ini.readInteger("TV", "Width", 195));
-    setCatalogueFontSize(ini.readInteger("Me", "TreeFS", 10));
-    setCatalogueFontColor(settings::colorOf(ini.readInteger("Me", "TreeC", 12632256)));
+    setCatalogueWidth(stored.catalogueWidth);
+    setCatalogueFontSize(stored.catalogueFontSize);
+    setCatalogueFontColor(stored.catalogueFontColor);
     // Each toolbar item on its own, whatever the others say.
-    for (int number : kToolKeyOrder) {
-        const ToolItem &item = toolItem(number);
-        (this->*item.item)->setVisible(ini.readSwitch("Tool", toolKey(number), item.shown));
+    for (int i = 0; i < settings::kToolItemCount; ++i) {
+        toolItem(i)->setVisible(stored.toolItems[i]);
     }
-    const ToolItem &last = toolItem(kLastToolKey);
-    (this->*last.item)->setVisible(ini.readSwitch("Tool", toolKey(kLastToolKey), last.shown));
-    setToolBarCaptions(ini.readSwitch("Me", "TB", true));
+    setToolBarCaptions(stored.toolBarCaptions);
     // The saved node is selected once the catalogue is set up; a caption it no longer has selects nothing.
-    if (const vornel::CatalogueNode *node = m_catalogue.FindNodeByText(nodeText)) {
+    if (const vornel::CatalogueNode *node = m_catalogue.FindNodeByText(stored.selectedNode)) {
         selectNode(node);
     }
-    return font;
+}
+
+void TForm1::applyDialogSettings(const settings::Settings &stored)
+{
+    // Hints switched off hide the hint panel; captions that are off narrow the buttons.
+    if (!stored.statusHints) {
+        setHintPanelWidth(settings::kHintPanelHiddenWidth);
+    }
+    if (!toolBarCaptions()) {
+        setToolBarButtonWidth(settings::kCaptionlessButtonWidth);
+    }
+}
+
+settings::Settings TForm1::collectSettings() const
+{
+    settings::Settings s;
+    const QFont font = RichEdit1->font();
+    s.textViewBackground = textViewBackground();
+    s.textViewColor = textViewTextColor();
+    s.textViewFace = cp1251::encodeLossy(font.family());
+    s.textViewStyle =
+        (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
+    s.textViewSize = font.pointSize() > 0 ? font.pointSize() : kDesignTextSize;
+    s.catalogueShown = N6->isChecked();
+    s.numberPanelShown = N47->isChecked();
+    s.nameSearch = RadioButton1->isChecked();
+    s.documentSearch = RadioButton2->isChecked();
+    const vornel::CatalogueNode *node = selectedNode();
+    s.selectedNode = node ? node->text() : QByteArray();
+    s.windowHeight = height();
+    s.windowWidth = width();
+    const Qt::WindowStates state = windowState();
+    s.windowState = state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0;
+    s.catalogueWidth = catalogueWidth();
+    s.catalogueFontSize = catalogueFontSize();
+    s.catalogueFontColor = catalogueFontColor();
+    s.toolItems = toolItems();
+    s.toolBarCaptions = toolBarCaptions();
+    return s;
 }
 
 void TForm1::FormDestroy()
 {
-    if (m_settingsFile.isEmpty()) {
-        return;
+    settings::writeSettings(m_settingsFile, collectSettings(), settings::Writer::MainWindow);
+}
+
+settings::ToolItems TForm1::toolItems() const
+{
+    settings::ToolItems shown{};
+    for (int i = 0; i < settings::kToolItemCount; ++i) {
+        shown[i] = toolItem(i)->isVisible();
     }
-    Profile ini(m_settingsFile);
-    const QFont font = RichEdit1->font();
-    ini.writeInteger("View", "BG", settings::colorValue(textViewBackground()));
-    ini.writeInteger("Font", "Color", settings::colorValue(textViewTextColor()));
-    ini.writeText("Font", "Name", cp1251::encodeLossy(font.family()));
-    ini.writeInteger("Font", "Style",
-                     (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
-                         (font.strikeOut() ? 8 : 0));
-    ini.writeInteger("Font", "Size", font.pointSize() > 0 ? font.pointSize() : kDesignTextSize);
-    ini.writeSwitch("Check", "one", N6->isChecked());
-    ini.writeSwitch("Check", "Pi", N47->isChecked());
-    ini.writeSwitch("Btn", "Btn1", RadioButton1->isChecked());
-    ini.writeSwitch("Btn", "Btn2", RadioButton2->isChecked());
-    // Without a selected node the file keeps the name it had.
-    if (const vornel::CatalogueNode *node = selectedNode()) {
-        ini.writeText("Vornel", "Name", node->text());
+    return shown;
+}
+
+void TForm1::setToolItems(const settings::ToolItems &shown)
+{
+    for (int i = 0; i < settings::kToolItemCount; ++i) {
+        toolItem(i)->setVisible(shown[i]);
     }
-    ini.writeInteger("Me", "Height", height());
-    ini.writeInteger("Me", "Width", width());
-    const Qt::WindowStates state = windowState();
-    ini.writeInteger("Me", "WS", state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
-    ini.writeInteger("TV", "Width", catalogueWidth());
-    ini.writeInteger("Me", "TreeFS", catalogueFontSize());
-    ini.writeInteger("Me", "TreeC", settings::colorValue(catalogueFontColor()));
-    for (int number : kToolKeyOrder) {
-        ini.writeSwitch("Tool", toolKey(number), (this->*toolItem(number).item)->isVisible());
-    }
-    ini.writeSwitch("Me", "TB", toolBarCaptions());
-    ini.writeSwitch("Tool", toolKey(kLastToolKey), (this->*toolItem(kLastToolKey).item)->isVisible());
-    ini.save();
+    ToolBar1->layout()->invalidate();
+    ToolBar1->updateGeometry();
+}
+
+void TForm1::setHintPanelWidth(int width)
+{
+    setStatusPanelWidth(kHintPanel, width);
 }
 
 // Настройки → Общие, the toolbar's "Настройки" and its pop-up's "Настроить".
 void TForm1::N27Click()
 {
-    if (m_windows.form3) {
-        platform::execModal(m_windows.form3);
+    if (TForm3 *dialog = form3()) {
+        platform::execModal(dialog);
     }
 }
 

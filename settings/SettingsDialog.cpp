@@ -1,12 +1,11 @@
 // The settings dialog TForm3.
 #include "settings/SettingsDialog.h"
 
-#include "app/MainWindow.h"
 #include "platform/ChoiceDialogs.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
-#include "platform/Profile.h"
+#include "settings/MainWindowLook.h"
 #include "settings/SettingsFile.h"
 #include "shell/HelpTopics.h"
 
@@ -30,40 +29,32 @@
 
 namespace {
 
-// An item of the check list and the main toolbar button it shows or hides.
+// An item of the check list and the number of the main toolbar button it shows or hides.
 struct ListItem {
     const char16_t *caption;
-    QAction *TForm1::*button;
+    int button;
 };
 
 const ListItem kListItems[] = {
-    {u"Назад", &TForm1::ToolButton1},       {u"Вперед", &TForm1::ToolButton2},
-    {u"В начало", &TForm1::ToolButton4},    {u"Копировать", &TForm1::ToolButton6},
-    {u"Выделить", &TForm1::ToolButton14},   {u"Печать", &TForm1::ToolButton19},
-    {u"Имена", &TForm1::ToolButton18},      {u"Поиск", &TForm1::ToolButton7},
-    {u"Настройки", &TForm1::ToolButton15},  {u"В интернет", &TForm1::ToolButton23},
-    {u"Справка", &TForm1::ToolButton11},    {u"Выход", &TForm1::ToolButton9},
+    {u"Назад", 1},  {u"Вперед", 2}, {u"В начало", 4},   {u"Копировать", 6},  {u"Выделить", 14}, {u"Печать", 19},
+    {u"Имена", 18}, {u"Поиск", 7},  {u"Настройки", 15}, {u"В интернет", 23}, {u"Справка", 11},  {u"Выход", 9},
 };
 
 // A separator stands after its group and is shown while an item of the group is checked.
 struct GroupSeparator {
-    QAction *TForm1::*separator;
+    int separator;
     int first;
     int last;
 };
 
 const GroupSeparator kSeparators[] = {
-    {&TForm1::ToolButton3, 0, 1},  {&TForm1::ToolButton5, 2, 2},  {&TForm1::ToolButton17, 3, 4},
-    {&TForm1::ToolButton25, 5, 5}, {&TForm1::ToolButton16, 6, 7}, {&TForm1::ToolButton8, 8, 8},
-    {&TForm1::ToolButton12, 9, 10},
+    {3, 0, 1}, {5, 2, 2}, {17, 3, 4}, {25, 5, 5}, {16, 6, 7}, {8, 8, 8}, {12, 9, 10},
 };
 
 const QString kCheckBox2Hint = QStringLiteral("Вы можете скрывать или показывать\r\nподсказки в строке статуса");
 const QString kCheckBox3Hint = QStringLiteral("Позволяет настроить внешний вид\r\nдерева имен");
 const QString kSizeMessage =
     QStringLiteral("Недопустимое значение! C") + QStringLiteral("юда разрешено вводить\r\nтолько цифры от 1 до 3");
-constexpr int kCaptionlessButtonWidth = 47;
-constexpr int kHintPanel = 2;
 
 QString checkBox1Hint(bool checked)
 {
@@ -82,13 +73,14 @@ W *named(W *widget, const char *name, const QString &accessibleName)
 
 } // namespace
 
-TForm3::TForm3(TForm1 *mainWindow, QString settingsFile)
-    : QDialog(mainWindow), m_main(mainWindow), m_settingsFile(std::move(settingsFile))
+TForm3::TForm3(settings::MainWindowLook &mainWindow, QWidget *parent, QString settingsFile,
+               const settings::Settings &atStart)
+    : QDialog(parent), m_main(mainWindow), m_settingsFile(std::move(settingsFile))
 {
     setObjectName(QStringLiteral("TForm3"));
     createComponents();
     connectHandlers();
-    FormCreate();
+    FormCreate(atStart);
 }
 
 void TForm3::createComponents()
@@ -247,7 +239,7 @@ QRadioButton *TForm3::pictureSetButton(int set) const
     return const_cast<QRadioButton *>(buttons[set]);
 }
 
-void TForm3::FormCreate()
+void TForm3::FormCreate(const settings::Settings &atStart)
 {
     // Keyboard-layout rule: with a layout other than Russian the captions are set again here.
     if (!platform::RussianLayoutActive()) {
@@ -277,7 +269,7 @@ void TForm3::FormCreate()
 
     // The size box follows the catalogue's font size (9, 10, 11 points are 1, 2, 3).
     ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    const int size = m_main->catalogueFontSize();
+    const int size = m_main.catalogueFontSize();
     ComboBox1->setEditText(size == 9 ? QStringLiteral("1") : size == 10 ? QStringLiteral("2")
                                                       : size == 11 ? QStringLiteral("3")
                                                                    : QString());
@@ -285,27 +277,26 @@ void TForm3::FormCreate()
     // The check list follows the buttons, not the separators.
     {
         const QSignalBlocker fromProgram(CheckListBox1);
+        const settings::ToolItems shown = m_main.toolItems();
         for (int i = 0; i < CheckListBox1->count(); ++i) {
-            const bool shown = (m_main->*kListItems[i].button)->isVisible();
-            CheckListBox1->item(i)->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+            const bool on = shown[settings::toolItemIndex(kListItems[i].button)];
+            CheckListBox1->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         }
     }
 
-    // The dialog's switches; each change runs its control's handler.
-    if (!m_settingsFile.isEmpty()) {
-        const platform::Profile ini(m_settingsFile);
-        if (ini.exists()) {
-            CheckBox1->setChecked(ini.readSwitch("Check", "Checked1", true));
-            if (CheckBox1->isChecked()) {
-                CheckBox2->setChecked(ini.readSwitch("Check", "Checked2", true));
-                CheckBox3->setChecked(ini.readSwitch("Check", "Checked3", false));
-                const int set =
-                    settings::pictureSetOf(ini.readText("Img", "Style", settings::pictureSetName(0)));
-                if (set >= 0) {
-                    pictureSetButton(set)->setChecked(true);
-                }
-            }
-        }
+    // The dialog's switches as the file held them at start. The main window
+    // applied the hints and the picture set then, so only the dialog's own
+    // controls follow here.
+    CheckBox1->setChecked(atStart.keepSettings);
+    {
+        const QSignalBlocker hints(CheckBox2);
+        CheckBox2->setChecked(atStart.statusHints);
+    }
+    CheckBox3->setChecked(atStart.treeSettings);
+    if (atStart.pictureSet >= 0) {
+        QRadioButton *set = pictureSetButton(atStart.pictureSet);
+        const QSignalBlocker applied(set);
+        set->setChecked(true);
     }
 
     // Hints last: the saving switch's hint depends on the state just read.
@@ -313,8 +304,9 @@ void TForm3::FormCreate()
     CheckBox3->setToolTip(kCheckBox3Hint);
     CheckBox1->setToolTip(checkBox1Hint(CheckBox1->isChecked()));
 
-    // Captions turned off at start narrow the buttons through the handler.
-    CheckBox4->setChecked(m_main->toolBarCaptions());
+    // The main window narrowed its buttons when it started without captions.
+    const QSignalBlocker captions(CheckBox4);
+    CheckBox4->setChecked(m_main.toolBarCaptions());
 }
 
 void TForm3::CheckBox1Click()
@@ -325,7 +317,7 @@ void TForm3::CheckBox1Click()
 void TForm3::CheckBox2Click()
 {
     // Unticked, the hint panel is gone; ticked, it comes back narrower than designed.
-    m_main->setStatusPanelWidth(kHintPanel, CheckBox2->isChecked() ? 200 : 0);
+    m_main.setHintPanelWidth(CheckBox2->isChecked() ? settings::kHintPanelShownWidth : settings::kHintPanelHiddenWidth);
 }
 
 void TForm3::CheckBox3Click()
@@ -341,74 +333,73 @@ void TForm3::ComboBox1Change()
 {
     const QString text = ComboBox1->currentText();
     if (text == QStringLiteral("1")) {
-        m_main->setCatalogueFontSize(9);
+        m_main.setCatalogueFontSize(9);
     } else if (text == QStringLiteral("2")) {
-        m_main->setCatalogueFontSize(10);
+        m_main.setCatalogueFontSize(10);
     } else if (text == QStringLiteral("3")) {
-        m_main->setCatalogueFontSize(11);
+        m_main.setCatalogueFontSize(11);
     }
     const QByteArray bytes = text.toLatin1();
     if (bytes > QByteArrayView("3") || bytes < QByteArrayView("1")) {
         platform::showMessage(this, kSizeMessage, platform::applicationTitle(), platform::MessageIcon::None);
         ComboBox1->setEditText(QStringLiteral("1"));
         ComboBox1->lineEdit()->selectAll();
-        m_main->setCatalogueFontSize(9);
+        m_main.setCatalogueFontSize(9);
     }
 }
 
 void TForm3::TreeColorClick()
 {
-    if (const auto chosen = platform::chooseColor(this, m_main->catalogueFontColor())) {
-        m_main->setCatalogueFontColor(*chosen);
+    if (const auto chosen = platform::chooseColor(this, m_main.catalogueFontColor())) {
+        m_main.setCatalogueFontColor(*chosen);
     }
 }
 
 void TForm3::RadioButtonClick(int pictureSet)
 {
-    m_main->setPictureSet(pictureSet);
+    m_main.setPictureSet(pictureSet);
 }
 
 void TForm3::CheckListBox1ClickCheck()
 {
     auto checked = [this](int i) { return CheckListBox1->item(i)->checkState() == Qt::Checked; };
+    settings::ToolItems shown = m_main.toolItems();
     for (int i = 0; i < CheckListBox1->count(); ++i) {
-        (m_main->*kListItems[i].button)->setVisible(checked(i));
+        shown[settings::toolItemIndex(kListItems[i].button)] = checked(i);
     }
     for (const GroupSeparator &s : kSeparators) {
-        bool shown = false;
+        bool on = false;
         for (int i = s.first; i <= s.last; ++i) {
-            shown = shown || checked(i);
+            on = on || checked(i);
         }
-        (m_main->*s.separator)->setVisible(shown);
+        shown[settings::toolItemIndex(s.separator)] = on;
     }
-    m_main->ToolBar1->layout()->invalidate();
-    m_main->ToolBar1->updateGeometry();
+    m_main.setToolItems(shown);
 }
 
 void TForm3::CheckBox4Click()
 {
     const bool shown = CheckBox4->isChecked();
-    m_main->setToolBarCaptions(shown);
+    m_main.setToolBarCaptions(shown);
     if (!shown) {
-        m_main->setToolBarButtonWidth(kCaptionlessButtonWidth);
+        m_main.setToolBarButtonWidth(settings::kCaptionlessButtonWidth);
     }
 }
 
 void TForm3::Button1Click()
 {
     // A failed write throws before the dialog closes, so it stays open.
-    platform::Profile ini(m_settingsFile);
-    ini.writeSwitch("Check", "Checked1", CheckBox1->isChecked());
-    ini.writeSwitch("Check", "Checked2", CheckBox2->isChecked());
-    ini.writeSwitch("Check", "Checked3", CheckBox3->isChecked());
+    settings::Settings values;
+    values.keepSettings = CheckBox1->isChecked();
+    values.statusHints = CheckBox2->isChecked();
+    values.treeSettings = CheckBox3->isChecked();
+    values.pictureSet = -1;
     for (int set = 0; set < 4; ++set) {
         if (pictureSetButton(set)->isChecked()) {
-            ini.writeText("Img", "Style", settings::pictureSetName(set));
+            values.pictureSet = set;
         }
     }
-    if (!m_settingsFile.isEmpty()) {
-        ini.save();
-    }
+    settings::writeSettings(m_settingsFile, values, settings::Writer::Dialog);
     accept();
 }
 

@@ -13,19 +13,25 @@ class QPushButton;
 class QRadioButton;
 class QShortcut;
 class QTabWidget;
-class TForm1;
+
+namespace settings {
+class MainWindowLook;
+struct Settings;
+} // namespace settings
 
 // The settings dialog: status hints, the saving switch, the catalogue's font
 // size, colour and picture set, and the main toolbar's items and captions.
 // Most controls act on the main window at once; "Сохранить" stores the
-// dialog's own switches and the picture set. Created once at start, right
-// after the main window; closing only hides it.
+// dialog's own switches and the picture set. Created the first time it is
+// opened; closing only hides it.
 class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
     // settingsFile: vornel.ini as decided at start; empty: no settings file.
-    TForm3(TForm1 *mainWindow, QString settingsFile);
+    // atStart: what the file held at start, which the main window has applied.
+    TForm3(settings::MainWindowLook &mainWindow, QWidget *parent, QString settingsFile,
+           const settings::Settings &atStart);
 
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr; // Общие
@@ -50,7 +56,7 @@ public:
     QPushButton *Button2 = nullptr; // Выход
     QShortcut *HelpKey = nullptr;   // F1
 
-    void FormCreate();
+    void FormCreate(const settings::Settings &atStart);
     void CheckBox1Click();
     void CheckBox2Click();
     void CheckBox3Click();
@@ -71,6 +77,6 @@ private:
     void connectHandlers();
     QRadioButton *pictureSetButton(int set) const;
 
-    TForm1 *m_main;
+    settings::MainWindowLook &m_main;
     QString m_settingsFile;
 };

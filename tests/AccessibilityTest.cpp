@@ -330,7 +330,10 @@ const WindowCase kWindows[] = {
          return w;
      },
      "Анализ букв имени: Анна"},
-    {"settings", [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TForm3>(owned, &f, QString())); }},
+    {"settings",
+     [](TForm1 &f, auto &owned) -> QWidget * {
+         return shown(keep<TForm3>(owned, f, &f, QString(), f.startSettings()));
+     }},
     {"about", [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TAboutBox>(owned, &f)); }},
     {"statistics", [](TForm1 &f, auto &owned) -> QWidget * { return shown(keep<TForm4>(owned, &f)); }},
     {"help",

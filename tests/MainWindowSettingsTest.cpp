@@ -1,4 +1,5 @@
-// Tests of the main window's settings: the settings step at start and the writer at close.
+// Tests of the main window's settings on the real window: what the settings step applies at
+// start and what the window gives the writer at close (the file's values: SettingsFileTest).
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
 #include "catalogue/Catalogue.h"
@@ -123,15 +124,6 @@ TEST(MainWindowSettings, storedValuesAreAppliedAsTheFileSays)
              EXPECT_FALSE(font.italic());
              EXPECT_FALSE(font.strikeOut());
          }},
-        {"a size whose low 8 bits are 0: the design size", u"[Font]\r\nSize=256\r\n"_s,
-         [](TForm1 &f) { EXPECT_EQ(f.RichEdit1->font().pointSize(), 10); }},
-        {"colour $FF is red", u"[Font]\r\nColor=$FF\r\n[View]\r\nBG=0x00FF00\r\n"_s,
-         [](TForm1 &f) {
-             EXPECT_EQ(f.textViewTextColor(), QColor(255, 0, 0));
-             EXPECT_EQ(f.textViewBackground(), QColor(0, 255, 0));
-         }},
-        {"a word for a colour: white", u"[Font]\r\nColor=красный\r\n"_s,
-         [](TForm1 &f) { EXPECT_EQ(f.textViewTextColor(), QColor(Qt::white)); }},
         {"an empty face keeps Verdana", u"[Font]\r\nName=\r\n"_s,
          [](TForm1 &f) { EXPECT_EQ(f.RichEdit1->font().family(), u"Verdana"_s); }},
         {"a missing face keeps Verdana", u"[Font]\r\nSize=12\r\n"_s,
@@ -177,11 +169,6 @@ TEST(MainWindowSettings, storedValuesAreAppliedAsTheFileSays)
         {"minimized", u"[Me]\r\nWS=1\r\n"_s, [](TForm1 &f) { EXPECT_EQ(f.windowState(), Qt::WindowMinimized); }},
         {"a state other than 0, 1 or 2: normal", u"[Me]\r\nWS=7\r\n"_s,
          [](TForm1 &f) { EXPECT_EQ(f.windowState(), Qt::WindowNoState); }},
-        {"a file edited by hand in other letter case", u"[ME]\r\nwidth = 800\r\n[vornel]\r\nNAME=\"Анна\"\r\n"_s,
-         [](TForm1 &f) {
-             EXPECT_EQ(f.width(), 800);
-             EXPECT_EQ(selectedText(f), u"Анна"_s);
-         }},
         {"saving off: nothing else is read",
          u"[Check]\r\nChecked1=0\r\none=0\r\n[View]\r\nBG=255\r\n[Vornel]\r\nName=Пётр\r\n"_s,
          [](TForm1 &f) {

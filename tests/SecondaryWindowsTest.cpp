@@ -56,14 +56,13 @@ private:
 
 } // namespace
 
-TEST_F(SecondaryWindowsTest, onlyTheSettingsDialogIsBuiltWithTheMainWindow)
+TEST_F(SecondaryWindowsTest, noWindowIsBuiltWithTheMainWindow)
 {
     LayoutOverride layout{kRussianLayout};
     TForm1 form1;
     createAsTheProgram(form1);
     const SecondaryWindows &built = form1.secondaryWindows();
-    ASSERT_NE(built.form3, nullptr);
-    EXPECT_EQ(built.form3->parentWidget(), &form1);
+    EXPECT_EQ(built.form3, nullptr);
     EXPECT_EQ(built.form4, nullptr);
     EXPECT_EQ(built.form5, nullptr);
     EXPECT_EQ(built.aboutBox, nullptr);
@@ -84,6 +83,7 @@ TEST_F(SecondaryWindowsTest, eachWindowIsBuiltOnceWhenFirstNeededAndBelongsToThe
         std::function<QWidget *(const SecondaryWindows &)> built;
         bool modal;
     } cases[] = {
+        {"settings", [](TForm1 &f) { f.N27Click(); }, [](const SecondaryWindows &w) { return w.form3; }, true},
         {"statistics", [](TForm1 &f) { f.StatusBar1DblClick(); }, [](const SecondaryWindows &w) { return w.form4; },
          true},
         {"name number", [](TForm1 &f) { f.ToolButton21Click(); }, [](const SecondaryWindows &w) { return w.form5; },
@@ -91,8 +91,8 @@ TEST_F(SecondaryWindowsTest, eachWindowIsBuiltOnceWhenFirstNeededAndBelongsToThe
         {"about", [](TForm1 &f) { f.N12Click(); }, [](const SecondaryWindows &w) { return w.aboutBox; }, true},
         {"birthday", [](TForm1 &f) { f.ToolButton24Click(); }, [](const SecondaryWindows &w) { return w.form2; },
          false},
-        {"letters", [](TForm1 &f) { f.ToolButton27Click(); },
-         [](const SecondaryWindows &w) { return w.letterBox; }, true},
+        {"letters", [](TForm1 &f) { f.ToolButton27Click(); }, [](const SecondaryWindows &w) { return w.letterBox; },
+         true},
     };
     for (const auto &c : cases) {
         TForm1 form1;
@@ -126,6 +126,9 @@ TEST_F(SecondaryWindowsTest, windowsBuiltLaterFollowTheKeyboardLayoutOfTheStart)
     form1.ToolButton24Click();
     ASSERT_NE(form1.secondaryWindows().form2, nullptr);
     EXPECT_TRUE(form1.secondaryWindows().form2->GroupBox1->title().isEmpty());
+    form1.N27Click();
+    ASSERT_NE(form1.secondaryWindows().form3, nullptr);
+    EXPECT_TRUE(form1.secondaryWindows().form3->GroupBox1->title().isEmpty());
 }
 
 TEST_F(SecondaryWindowsTest, letterWindowShowsTheTextFontOfTheStart)

@@ -1,7 +1,9 @@
 // Tests of the settings dialog TForm3 on the real main window.
-#include "app/MainWindow.h"
-#include "platform/ChoiceDialogs.h"
 #include "settings/SettingsDialog.h"
+
+#include "app/MainWindow.h"
+#include "app/ProgramBody.h"
+#include "platform/ChoiceDialogs.h"
 #include "shell/HelpTopics.h"
 #include "tests/SettingsSupport.h"
 #include "tests/TestSupport.h"
@@ -192,6 +194,28 @@ TEST(SettingsDialog, storedSwitchesRunTheirHandlersAtStart)
         auto started = startIn(folder);
         c.check(*started.form1, *started.form3);
     }
+}
+
+TEST(SettingsDialog, theStartAppliesItsSwitchesWithoutBuildingIt)
+{
+    FixedDesktop desktop;
+    ProgramFolder folder;
+    folder.writeSettings(cp(u"[Check]\r\nChecked2=0\r\nChecked3=1\r\n[Img]\r\nStyle=Синее\r\n[Me]\r\nTB=0\r\n"_s));
+    TForm1 f(vornel::Catalogue(), folder.settingsFile());
+    ProgramBody::CreateSecondaryWindows(f, folder.settingsFile(), folder.path());
+    EXPECT_EQ(f.secondaryWindows().form3, nullptr);
+    EXPECT_EQ(hintPanelWidth(f), 0);
+    EXPECT_EQ(f.pictureSet(), 2);
+    EXPECT_EQ(f.ToolBar1->widgetForAction(f.ToolButton1)->width(), 47);
+    // Built at its first use, the dialog shows the switches of the start.
+    TForm3 *d = f.form3();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->CheckBox2->isChecked());
+    EXPECT_TRUE(d->CheckBox3->isChecked());
+    EXPECT_TRUE(d->ComboBox1->isEnabled());
+    EXPECT_TRUE(d->RadioButton3->isChecked());
+    EXPECT_FALSE(d->CheckBox4->isChecked());
+    EXPECT_EQ(d->parentWidget(), &f);
 }
 
 TEST(SettingsDialog, sizeBoxSetsTheCatalogueFontAndRejectsOtherText)

@@ -2,6 +2,7 @@
 #include "tests/SettingsSupport.h"
 
 #include "app/MainWindow.h"
+#include "app/ProgramBody.h"
 #include "settings/SettingsDialog.h"
 #include "tests/TestSupport.h"
 
@@ -84,10 +85,8 @@ Started startIn(const ProgramFolder &folder)
 {
     Started started;
     started.form1 = std::make_unique<TForm1>(vornel::Catalogue(), folder.settingsFile());
-    started.form3 = new TForm3(started.form1.get(), folder.settingsFile());
-    SecondaryWindows windows;
-    windows.form3 = started.form3;
-    started.form1->setSecondaryWindows(windows);
+    ProgramBody::CreateSecondaryWindows(*started.form1, folder.settingsFile(), folder.path());
+    started.form3 = started.form1->form3();
     return started;
 }
 

@@ -59,8 +59,8 @@ private:
     platform::LayoutNameHandler m_layout;
 };
 
-// The main window and the settings dialog of a start in a program folder, as
-// the program body creates them.
+// The main window of a start in a program folder with the later windows as
+// the program body makes them, and the settings dialog built as at its first use.
 struct Started {
     std::unique_ptr<TForm1> form1;
     TForm3 *form3 = nullptr;
