@@ -18,8 +18,8 @@ placeholder, and the formula (paragraph openings repeated across the corpus,
 profession lists, a closing "В семье X" verdict).
 
 Figures, with a ratchet in the strict run (each may only improve): the quoted
-line 3 count, form pairs of one name (FORM_GROUPS) whose line 3 disagree, and
-documents sharing a short "not in the calendar" sentence word for word.
+line 3 count, the corpus's total and median size, form pairs of one name
+(FORM_GROUPS) whose line 3 disagree, and documents sharing a short "not in the calendar" sentence word for word.
 Documents under MIN_BYTES are listed, and fail the strict run with STRICT_SMALL.
 """
 import argparse
@@ -76,6 +76,9 @@ FORM_GROUPS = [
 ]
 # Ratchets: the strict run fails when a figure grows beyond its level at the last revision.
 MIN_QUOTED = 686
+# The whole corpus in Windows-1251 with CRLF, as the book counts it: its total and its median.
+MIN_TOTAL = 1608679
+MIN_MEDIAN = 1501
 MAX_FORM_MISMATCHES = 0
 MAX_STOCK = 0
 STOCK = re.compile(r"(?:святц|календар)\w*", re.I)
@@ -498,6 +501,12 @@ def main():
             bad += 1
         if quoted < MIN_QUOTED:
             print(f"FAIL: {quoted} quoted line 3, fewer than {MIN_QUOTED}")
+            bad += 1
+        if not args.names and sizes and sum(sizes) < MIN_TOTAL:
+            print(f"FAIL: the documents hold {sum(sizes)} bytes, fewer than {MIN_TOTAL}")
+            bad += 1
+        if not args.names and sizes and med < MIN_MEDIAN:
+            print(f"FAIL: the median document holds {med} bytes, fewer than {MIN_MEDIAN}")
             bad += 1
         if len(mism) > MAX_FORM_MISMATCHES:
             print(f"FAIL: {len(mism)} disagreeing form pairs, more than {MAX_FORM_MISMATCHES}")
