@@ -1,5 +1,6 @@
 // Program entry.
 #include "app/Accessibility.h"
+#include "app/DeferredStyleIcons.h"
 #include "app/ProgramBody.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     previnst::SingleInstance instance(previnst::namesFor(QStringLiteral("Vnl")));
 
     QApplication app(argc, argv);
+    deferredicons::install();
     accessibility::install();
     QApplication::setApplicationName(QStringLiteral("Vornel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vornel"));

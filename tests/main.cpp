@@ -1,5 +1,6 @@
 // Test entry: one QApplication on the offscreen platform.
 #include "app/Accessibility.h"
+#include "app/DeferredStyleIcons.h"
 #include "platform/ChoiceDialogs.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    deferredicons::install(); // as the program does
     accessibility::install();
     platform::registerFontSubstitutes();
     // No test may wait on a real dialog: an unexpected one fails the test at once.
