@@ -11,6 +11,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <unistd.h>
 
@@ -31,6 +32,32 @@ bool onWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// The program's icon is drawn and handed to the window system once the main
+// window has painted for the first time: the first paint does not wait for it.
+class IconAfterFirstPaint : public QObject {
+public:
+    explicit IconAfterFirstPaint(QWidget *window) : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(vornel::ProgramIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -44,10 +71,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vornel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vornel"));
     platform::setApplicationTitle(QStringLiteral("Vornel"));
-    QApplication::setWindowIcon(vornel::ProgramIcon());
     // Qt's own texts (context menus, message boxes, standard dialogs) in Russian.
     platform::installQtTranslations();
     if (instance.PreviousInstance()) {
+        QApplication::setWindowIcon(vornel::ProgramIcon());
         ProgramBody::NotifyRunningInstance(instance);
         if (onWayland()) {
             endWithoutClosingTheDisplay(0);
@@ -68,6 +95,7 @@ int main(int argc, char *argv[])
 
         ProgramBody::ServeLaterStarts(instance, &form1);
         ProgramBody::EndWithTheSession(form1);
+        new IconAfterFirstPaint(&form1);
         form1.show();
         code = QApplication::exec();
     } // the main window writes the settings file as it goes
