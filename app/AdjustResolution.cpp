@@ -63,7 +63,7 @@ std::optional<int> ScalePercent(int screenWidth)
     return 100 + roundHalfEven((screenWidth - kDesignScreen) * 100.0 / kDesignScreen);
 }
 
-void ScaleBy(QWidget *window, int percent)
+void ScaleBy(QWidget *window, int percent, const QList<QWidget *> &fitted)
 {
     if (percent == 100) {
         return;
@@ -75,7 +75,7 @@ void ScaleBy(QWidget *window, int percent)
     QList<QPair<QWidget *, QFont>> fonts{{window, scaledFont(window->font(), percent)}};
     const QList<QWidget *> controls = window->findChildren<QWidget *>();
     for (QWidget *control : controls) {
-        if (!control->isWindow() && control->testAttribute(Qt::WA_SetFont)) {
+        if (!control->isWindow() && control->testAttribute(Qt::WA_SetFont) && !fitted.contains(control)) {
             fonts.append({control, scaledFont(control->font(), percent)});
         }
     }
@@ -129,7 +129,13 @@ void FitIntoArea(QWidget *window, const QRect &area, const QMargins &frame, int 
     window->move(framed ? frameTopLeft : frameTopLeft + QPoint(frame.left(), frame.top()));
 }
 
-Fit FitToScreenWidth(QWidget *window, int screenWidth)
+QFont FittedFont(QFont font, int screenWidth)
+{
+    const std::optional<int> percent = ScalePercent(screenWidth);
+    return percent ? scaledFont(std::move(font), *percent) : font;
+}
+
+Fit FitToScreenWidth(QWidget *window, int screenWidth, const QList<QWidget *> &fitted)
 {
     Fit fit;
     const std::optional<int> percent = ScalePercent(screenWidth);
@@ -137,7 +143,7 @@ Fit FitToScreenWidth(QWidget *window, int screenWidth)
         return fit;
     }
     fit.percent = *percent;
-    ScaleBy(window, fit.percent);
+    ScaleBy(window, fit.percent, fitted);
     if (screenWidth <= kSmallScreen) {
         window->setMinimumWidth(kSmallMinimumWidth);
         fit.SmallScreen = true;

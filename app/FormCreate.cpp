@@ -58,7 +58,10 @@ void TForm1::FormCreate()
     new ForwardedKeyFilter(this);
 
     // Fit to the screen first, then the window's own size, which the fit may shrink.
-    const AdjustResolution::Fit fit = AdjustResolution::FitToScreenWidth(this, platform::screenWidth());
+    // The catalogue's font was made at its fitted size; the text view's is set
+    // from the settings below.
+    const AdjustResolution::Fit fit =
+        AdjustResolution::FitToScreenWidth(this, platform::screenWidth(), {TreeView1, RichEdit1});
     m_scalePercent = fit.percent;
     // The catalogue's width is kept between 150 and 250 pixels at every scale,
     // as a stored width is at later starts.

@@ -196,7 +196,8 @@ void TForm1::applyDesignedLook()
     QFont treeFont(QStringLiteral("Palatino Linotype"));
     treeFont.setPointSize(10);
     treeFont.setBold(true);
-    TreeView1->setFont(treeFont);
+    // Made at once at the size the fit to the screen gives it (FormCreate).
+    TreeView1->setFont(AdjustResolution::FittedFont(treeFont, platform::screenWidth()));
     QPalette tp = TreeView1->palette();
     // Silver text needs a dark ground to be read.
     const QColor treeGround(31, 52, 77);

@@ -120,6 +120,32 @@ TEST(FitToScreenWidth, scalesSizesAndFontsOnce)
     EXPECT_EQ(inner->font().pixelSize(), 14);
 }
 
+TEST(FitToScreenWidth, aFontMadeFittedIsTheOneTheFitGivesAndIsNotScaledAgain)
+{
+    for (const int width : {640, 1280, 1600, 1920}) {
+        QWidget window;
+        auto *scaled = new QWidget(&window);
+        auto *fitted = new QWidget(&window);
+        QFont points(QStringLiteral("Palatino Linotype"));
+        points.setPointSize(10);
+        QFont pixels(QStringLiteral("MS Sans Serif"));
+        pixels.setPixelSize(11);
+        scaled->setFont(points);
+        fitted->setFont(AdjustResolution::FittedFont(points, width));
+        auto *scaledPixels = new QWidget(&window);
+        scaledPixels->setFont(pixels);
+
+        AdjustResolution::FitToScreenWidth(&window, width, {fitted});
+        EXPECT_EQ(fitted->font().pointSize(), scaled->font().pointSize()) << width;
+        EXPECT_NE(fitted->font().pointSize(), 10) << width;
+        EXPECT_EQ(AdjustResolution::FittedFont(pixels, width).pixelSize(), scaledPixels->font().pixelSize()) << width;
+    }
+    // Between 801 and 1024 pixels nothing is scaled.
+    QFont points;
+    points.setPointSize(10);
+    EXPECT_EQ(AdjustResolution::FittedFont(points, 1024).pointSize(), 10);
+}
+
 class MainWindowStart : public ::testing::Test {
 protected:
     // The window as created on a screen of this width.
@@ -129,6 +155,17 @@ protected:
         return std::make_unique<TForm1>();
     }
 };
+
+TEST_F(MainWindowStart, theCatalogueFontIsFittedAndTheTextFontIsTheSettings)
+{
+    // 1280 pixels: 125 %; 10 points become 12 (12.5 to the even neighbour).
+    for (const auto &[width, catalogue] : {std::pair{1280, 12}, {1024, 10}, {640, 8}}) {
+        auto f = create(width);
+        EXPECT_EQ(f->TreeView1->font().pointSize(), catalogue) << width;
+        EXPECT_TRUE(f->TreeView1->font().bold()) << width;
+        EXPECT_EQ(f->RichEdit1->font().pointSize(), 10) << width;
+    }
+}
 
 TEST_F(MainWindowStart, smallScreenDropsCaptionsAndShrinks)
 {
