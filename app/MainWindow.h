@@ -234,7 +234,7 @@ public:
     int pictureSet() const { return m_pictureSet; }
     void setPictureSet(int set) override;
 
-    // ---- Settings file (settings/MainWindowSettings.cpp) ----
+    // ---- Settings file (app/MainWindowSettings.cpp) ----
     const QString &settingsFile() const { return m_settingsFile; }
     // FormCreate step 6: reads the settings file and applies it when it keeps
     // its settings; the values read, or the defaults.

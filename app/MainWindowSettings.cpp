@@ -1,4 +1,5 @@
-// TForm1's settings: the settings step of its creation and the writer at its destruction.
+// TForm1's settings: the settings step of its creation applies the settings value, the writer at
+// its destruction collects it, and what the settings dialog changes on the window.
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
