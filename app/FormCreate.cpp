@@ -2,8 +2,9 @@
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
 #include "app/KeyFilter.h"
-#include "app/Pictures.h"
 #include "app/MainWindow.h"
+#include "app/Pictures.h"
+#include "platform/Captions.h"
 #include "platform/DataFiles.h"
 #include "platform/Desktop.h"
 
@@ -20,21 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-
-// A pop-up item shows its shortcut after a tab; the caption changes, the reminder stays.
-void setCaption(QAction *item, const QString &caption)
-{
-    const QString text = item->text();
-    const qsizetype tab = text.indexOf(u'\t');
-    item->setText(tab < 0 ? caption : caption + text.mid(tab));
-}
-
-void setButton(QAction *button, const QString &caption, const QString &hint)
-{
-    button->setText(caption);
-    button->setToolTip(hint);
-}
 
 // The text view's formatting rectangle: the text keeps clear of the edges,
 // and the view's background fills the margins.
@@ -74,74 +60,8 @@ void TForm1::FormCreate()
     }
 
     // Keyboard-layout rule: with a layout other than Russian the captions are set again here.
-    if (!platform::RussianLayoutActive()) {
-        setButton(ToolButton1, QStringLiteral("Назад"), QStringLiteral("Назад"));
-        setButton(ToolButton2, QStringLiteral("Далее"), QStringLiteral("Далее"));
-        setButton(ToolButton4, QStringLiteral("В начало"), QStringLiteral("В начало раздела"));
-        setButton(ToolButton6, QStringLiteral("Копировать"), QStringLiteral("Копировать"));
-        setButton(ToolButton14, QStringLiteral("Выделить"), QStringLiteral("Выделить все"));
-        setButton(ToolButton19, QStringLiteral("Печать"), QStringLiteral("Печать"));
-        setButton(ToolButton18, QStringLiteral("Имена"), QStringLiteral("Список имен"));
-        setButton(ToolButton7, QStringLiteral("Поиск"), QStringLiteral("Поиск"));
-        setButton(ToolButton15, QStringLiteral("Настройки"), QStringLiteral("Настройки"));
-        ToolButton23->setText(QStringLiteral("В интернет"));
-        setButton(ToolButton11, QStringLiteral("Справка"), QStringLiteral("Общая справка"));
-        setButton(ToolButton9, QStringLiteral("Выход"), QStringLiteral("Выйти из программы"));
-
-        Button1->setText(QStringLiteral("Найти"));
-        RadioButton1->setText(QStringLiteral("Поиск имени в списке"));
-        RadioButton2->setText(QStringLiteral("Поиск по документу"));
-        ToolButton10->setText(QStringLiteral("Об именах и числах"));
-        ToolButton21->setText(QStringLiteral("Узнать число имени"));
-        ToolButton24->setText(QStringLiteral("Число дня рождения"));
-        ToolButton27->setText(QStringLiteral("Анализ букв имени"));
-
-        N1->setTitle(QStringLiteral("&Файл"));
-        N22->setTitle(QStringLiteral("&Правка"));
-        N39->setTitle(QStringLiteral("П&оказать"));
-        N7->setTitle(QStringLiteral("&Настройки"));
-        N11->setTitle(QStringLiteral("&Справка"));
-        setCaption(N29, QStringLiteral("&Печать"));
-        setCaption(N4, QStringLiteral("&Выход"));
-        setCaption(N2, QStringLiteral("&Копировать"));
-        setCaption(N16, QStringLiteral("Вы&делить все"));
-        setCaption(N15, QStringLiteral("&Поиск"));
-        setCaption(N6, QStringLiteral("&Список имен"));
-        setCaption(N40, QStringLiteral("Панель &инструментов"));
-        setCaption(N47, QStringLiteral("&Числовая панель"));
-        N36->setTitle(QStringLiteral("Вид &документа"));
-        setCaption(N8, QStringLiteral("&Шрифт"));
-        setCaption(N9, QStringLiteral("&Цвет шрифта"));
-        setCaption(N14, QStringLiteral("Цвет &фона"));
-        setCaption(N27, QStringLiteral("&Общие"));
-        setCaption(N26, QStringLiteral("Общая &справка"));
-        setCaption(N13, QStringLiteral("&Домашняя страница"));
-        setCaption(N23, QStringLiteral("С&татьи в справке"));
-        setCaption(N12, QStringLiteral("&О программе"));
-        setCaption(N18, QStringLiteral("Копировать"));
-        setCaption(N19, QStringLiteral("Выделить все"));
-        setCaption(N17, QStringLiteral("Шрифт"));
-        setCaption(N24, QStringLiteral("Цвет шрифта"));
-        setCaption(N25, QStringLiteral("Цвет фона"));
-        setCaption(N21, QStringLiteral("Поиск"));
-        setCaption(N32, QStringLiteral("Скопировать"));
-        setCaption(N34, QStringLiteral("Снять выделение"));
-        setCaption(N46, QStringLiteral("Узнать число имени"));
-        setCaption(N52, QStringLiteral("Число дня рождения"));
-        setCaption(N50, QStringLiteral("Анализ букв имени"));
-        setCaption(N49, QStringLiteral("Найти это слово"));
-        setCaption(N48, QStringLiteral("Скрыть"));
-        setCaption(N31, QStringLiteral("Скрыть"));
-        setCaption(N45, QStringLiteral("Число имени"));
-        setCaption(N30, QStringLiteral("Скрыть"));
-        setCaption(N41, QStringLiteral("Скрыть"));
-        setCaption(N44, QStringLiteral("Настроить"));
-        setCaption(N54, QStringLiteral("Статьи на сайте"));
-        N55->setTitle(QStringLiteral("Статьи об именах"));
-    }
-
-    // The home-page button's hint is set whatever the layout.
-    ToolButton23->setToolTip(QStringLiteral("Посетить домашнюю страницу\n\rи проверить обновления"));
+    m_keyboardLayoutAtStart = platform::KeyboardLayoutName();
+    layoutRuleCaptions().applyLayoutRule(m_keyboardLayoutAtStart);
 
     // Settings file: applied here when it exists and says so; it gives the
     // text view font's values and ends by restoring the last selected node.
@@ -211,4 +131,41 @@ void TForm1::FormCreate()
 
     // The settings dialog's switches act on this window from the start, before the dialog is built.
     applyDialogSettings(stored);
+}
+
+platform::CaptionTable TForm1::layoutRuleCaptions() const
+{
+    using platform::CaptionTable;
+    const auto button = [](QAction *b) { return CaptionTable::captionOf(b); };
+    std::vector<platform::Caption> captions;
+    // The main toolbar's buttons with their hints; the home page's hint stays
+    // as it is, and the copy button's becomes shorter.
+    for (QAction *b : {ToolButton1, ToolButton2, ToolButton4, ToolButton6, ToolButton14, ToolButton19, ToolButton18,
+                       ToolButton7, ToolButton15, ToolButton23, ToolButton11, ToolButton9}) {
+        captions.push_back(button(b));
+        if (b == ToolButton6) {
+            captions.push_back(CaptionTable::hintOf(b, platform::UnderRule::Other, QStringLiteral("Копировать")));
+        } else if (b != ToolButton23) {
+            captions.push_back(CaptionTable::hintOf(b));
+        }
+    }
+    captions.push_back(CaptionTable::of(Button1));
+    captions.push_back(CaptionTable::of(RadioButton1));
+    captions.push_back(CaptionTable::of(RadioButton2));
+    for (QAction *b : {ToolButton10, ToolButton21, ToolButton24, ToolButton27}) {
+        captions.push_back(button(b));
+    }
+    for (QMenu *menu : {N1, N22, N39, N7, N11}) {
+        captions.push_back(CaptionTable::of(menu));
+    }
+    for (QAction *item : {N29, N4, N2, N16, N15, N6, N40, N47}) {
+        captions.push_back(button(item));
+    }
+    captions.push_back(CaptionTable::of(N36));
+    for (QAction *item : {N8,  N9,  N14, N27, N26, N13, N23, N12, N18, N19, N17, N24, N25, N21,
+                          N32, N34, N46, N52, N50, N49, N48, N31, N45, N30, N41, N44, N54}) {
+        captions.push_back(button(item));
+    }
+    captions.push_back(CaptionTable::of(N55));
+    return CaptionTable(std::move(captions));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "platform/Captions.h"
 #include "settings/MainWindowLook.h"
 #include "settings/SettingsFile.h"
 
@@ -160,6 +161,10 @@ public:
 
     // ---- Start-up (app/) ----
     void FormCreate();
+    // The keyboard layout seen when the window was built, which the windows built later follow.
+    const QString &keyboardLayoutAtStart() const { return m_keyboardLayoutAtStart; }
+    // The captions the keyboard-layout rule assigns again, with their designed differences.
+    platform::CaptionTable layoutRuleCaptions() const;
 
     // ---- Numerology (numerology/MainWindowNumerology.cpp) ----
     void TreeView1Click();
@@ -283,6 +288,7 @@ private:
     int m_scalePercent = 100;
     bool m_sizeStored = false;
     settings::Settings m_startSettings;
+    QString m_keyboardLayoutAtStart;
     void applySettings(const settings::Settings &stored);
     QAction *toolItem(int index) const;
 

@@ -64,16 +64,6 @@ struct AtStart {
     QFont textFont;
 };
 
-template <class Make>
-auto buildAsAtStart(const AtStart &start, Make make)
-{
-    const platform::LayoutNameHandler now =
-        platform::setKeyboardLayoutHandler([layout = start.keyboardLayout] { return layout; });
-    const auto window = make();
-    platform::setKeyboardLayoutHandler(now);
-    return window;
-}
-
 } // namespace
 
 void CreateSecondaryWindows(TForm1 &form1, const QString &settingsFile, const QString &programFolder)
@@ -81,25 +71,17 @@ void CreateSecondaryWindows(TForm1 &form1, const QString &settingsFile, const QS
     SecondaryWindows windows;
     // They cost start-up time and memory that most runs never use; the main
     // window has applied what the settings dialog would have at start.
-    const AtStart start{platform::KeyboardLayoutName(), QDate::currentDate(), form1.RichEdit1->font()};
+    const AtStart start{form1.keyboardLayoutAtStart(), QDate::currentDate(), form1.RichEdit1->font()};
     TForm1 *owner = &form1;
     windows.makeForm3 = [=] { // 2. settings dialog
-        return buildAsAtStart(start, [&] { return new TForm3(*owner, owner, settingsFile, owner->startSettings()); });
+        return new TForm3(*owner, owner, settingsFile, owner->startSettings(), start.keyboardLayout);
     };
-    windows.makeForm4 = [=] { // 3. statistics window
-        return buildAsAtStart(start, [&] { return new TForm4(owner); });
-    };
-    windows.makeForm5 = [=] { // 4. name-number window
-        return buildAsAtStart(start, [&] { return new TForm5(owner); });
-    };
-    windows.makeAboutBox = [=] { // 5. About box
-        return buildAsAtStart(start, [&] { return new TAboutBox(owner); });
-    };
-    windows.makeForm2 = [=] { // 6. birthday window
-        return buildAsAtStart(start, [&] { return new TForm2(owner, start.day); });
-    };
-    windows.makeLetterBox = [=] { // 7. letter window
-        return buildAsAtStart(start, [&] { return new TLetterBox(start.textFont, programFolder, owner); });
+    windows.makeForm4 = [=] { return new TForm4(owner, start.keyboardLayout); };            // 3. statistics window
+    windows.makeForm5 = [=] { return new TForm5(owner, start.keyboardLayout); };            // 4. name-number window
+    windows.makeAboutBox = [=] { return new TAboutBox(owner, start.keyboardLayout); };      // 5. About box
+    windows.makeForm2 = [=] { return new TForm2(owner, start.day, start.keyboardLayout); }; // 6. birthday window
+    windows.makeLetterBox = [=] { // 7. letter window, which the rule does not cover
+        return new TLetterBox(start.textFont, programFolder, owner);
     };
     form1.setSecondaryWindows(windows);
 }

@@ -1,9 +1,10 @@
 // The birthday window TForm2.
 #include "numerology/BirthdayWindow.h"
-#include "app/Accessibility.h"
 
+#include "app/Accessibility.h"
 #include "numerology/Numerology.h"
 #include "numerology/WindowPlacement.h"
+#include "platform/Captions.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "platform/Guard.h"
@@ -74,7 +75,7 @@ void fitToTheLongestSentence(TForm2 *form)
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent, QDate today) : QDialog(parent)
+TForm2::TForm2(QWidget *parent, QDate today, const QString &keyboardLayout) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -158,21 +159,25 @@ TForm2::TForm2(QWidget *parent, QDate today) : QDialog(parent)
     accessibility::speakAs(Chislo, QStringLiteral("Число дня рождения"));
     accessibility::speakAs(Label1, QStringLiteral("Совместимость с числом имени"), accessibility::Caption::WhenEmpty);
 
-    FormCreate(today);
+    FormCreate(today, keyboardLayout.isEmpty() ? platform::KeyboardLayoutName() : keyboardLayout);
 }
 
-void TForm2::FormCreate(QDate today)
+void TForm2::FormCreate(QDate today, const QString &keyboardLayout)
 {
     Button1->setToolTip(QStringLiteral("Узнать число"));
     Help1->setToolTip(QStringLiteral("Вызов справки"));
     Help2->setToolTip(QStringLiteral("Вызов справки"));
-    if (!platform::RussianLayoutActive()) {
-        lblDay->setText(QStringLiteral("День"));
-        lblMonth->setText(QStringLiteral("Месяц"));
-        lblYear->setText(QStringLiteral("Год"));
-        GroupBox1->setTitle(QString());
-        GroupBox2->setTitle(QString());
-    }
+    // Keyboard-layout rule: the two groups lose their captions.
+    using platform::CaptionTable;
+    using platform::UnderRule;
+    const CaptionTable rule({
+        CaptionTable::of(lblDay),
+        CaptionTable::of(lblMonth),
+        CaptionTable::of(lblYear),
+        CaptionTable::of(GroupBox1, UnderRule::Other, QString()),
+        CaptionTable::of(GroupBox2, UnderRule::Other, QString()),
+    });
+    rule.applyLayoutRule(keyboardLayout);
     // Filling selects the first items on the way: none of that is the user's choice.
     const QSignalBlocker blockDay(Day), blockMonth(Month), blockYear(Year);
     for (int d = 1; d <= 31; ++d) {

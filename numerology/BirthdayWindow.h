@@ -17,7 +17,9 @@ class TForm2 : public QDialog {
 
 public:
     // parent is the main window; today gives the first year of the year list.
-    explicit TForm2(QWidget *parent = nullptr, QDate today = QDate::currentDate());
+    // keyboardLayout: the layout seen at the start, which the keyboard-layout
+    // rule follows; empty: the one active now.
+    explicit TForm2(QWidget *parent = nullptr, QDate today = QDate::currentDate(), const QString &keyboardLayout = {});
 
     QGroupBox *GroupBox1 = nullptr;
     QLabel *lblDay = nullptr;
@@ -34,7 +36,7 @@ public:
     QPushButton *Help2 = nullptr;
     QPushButton *Button2 = nullptr; // OK
 
-    void FormCreate(QDate today);
+    void FormCreate(QDate today, const QString &keyboardLayout);
     void DayChange();
     void MonthChange();
     void YearChange();

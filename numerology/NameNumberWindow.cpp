@@ -1,9 +1,10 @@
 // The name-number window TForm5.
 #include "numerology/NameNumberWindow.h"
-#include "app/Accessibility.h"
 
+#include "app/Accessibility.h"
 #include "numerology/Numerology.h"
 #include "numerology/WindowPlacement.h"
+#include "platform/Captions.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "platform/Guard.h"
@@ -37,7 +38,7 @@ QFont designFont(const QString &family, int pixels, bool bold = false)
 
 } // namespace
 
-TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+TForm5::TForm5(QWidget *parent, const QString &keyboardLayout) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TForm5"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -91,17 +92,21 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTo
 
     resize(kClientWidth, kClientHeight);
     FormResize();
-    FormCreate();
+    FormCreate(keyboardLayout.isEmpty() ? platform::KeyboardLayoutName() : keyboardLayout);
 }
 
-void TForm5::FormCreate()
+void TForm5::FormCreate(const QString &keyboardLayout)
 {
     Help->setToolTip(QStringLiteral("Вызов справки"));
-    if (!platform::RussianLayoutActive()) {
-        GroupBox1->setTitle(QString());
-        Button1->setText(QStringLiteral("Закрыть"));
-        Button2->setText(QStringLiteral("Вычислить"));
-    }
+    // Keyboard-layout rule: the group loses its caption and the close button its second word.
+    using platform::CaptionTable;
+    using platform::UnderRule;
+    const CaptionTable rule({
+        CaptionTable::of(GroupBox1, UnderRule::Other, QString()),
+        CaptionTable::of(Button1, UnderRule::Other, QStringLiteral("Закрыть")),
+        CaptionTable::of(Button2),
+    });
+    rule.applyLayoutRule(keyboardLayout);
 }
 
 void TForm5::Button2Click()

@@ -14,7 +14,9 @@ class TForm5 : public QWidget {
 
 public:
     // parent is the main window: the window is centred over it when first shown.
-    explicit TForm5(QWidget *parent = nullptr);
+    // keyboardLayout: the layout seen at the start, which the keyboard-layout
+    // rule follows; empty: the one active now.
+    explicit TForm5(QWidget *parent = nullptr, const QString &keyboardLayout = {});
 
     QFrame *Panel1 = nullptr;
     QGroupBox *GroupBox1 = nullptr;
@@ -26,7 +28,7 @@ public:
     QPushButton *Button2 = nullptr; // Вычислить
     QPushButton *Button1 = nullptr; // Закрыть окно
 
-    void FormCreate();
+    void FormCreate(const QString &keyboardLayout);
     void Button2Click();
     void Button1Click();
     void HelpClick();

@@ -261,9 +261,4 @@ QLocale userLocale()
     return userLocaleFor(QLocale::system());
 }
 
-bool RussianLayoutActive()
-{
-    return KeyboardLayoutName() == QStringLiteral("00000419");
-}
-
 } // namespace platform

@@ -17,10 +17,6 @@ namespace platform {
 // method's language on X11 and the locale on other platforms.
 QString KeyboardLayoutName();
 
-// The keyboard-layout rule: windows assign their captions again unless the
-// active layout is the Russian one, "00000419".
-bool RussianLayoutActive();
-
 // The width of the primary screen in pixels.
 int screenWidth();
 

@@ -1,6 +1,7 @@
 // The settings dialog TForm3.
 #include "settings/SettingsDialog.h"
 
+#include "platform/Captions.h"
 #include "platform/ChoiceDialogs.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -74,13 +75,13 @@ W *named(W *widget, const char *name, const QString &accessibleName)
 } // namespace
 
 TForm3::TForm3(settings::MainWindowLook &mainWindow, QWidget *parent, QString settingsFile,
-               const settings::Settings &atStart)
+               const settings::Settings &atStart, const QString &keyboardLayout)
     : QDialog(parent), m_main(mainWindow), m_settingsFile(std::move(settingsFile))
 {
     setObjectName(QStringLiteral("TForm3"));
     createComponents();
     connectHandlers();
-    FormCreate(atStart);
+    FormCreate(atStart, keyboardLayout.isEmpty() ? platform::KeyboardLayoutName() : keyboardLayout);
 }
 
 void TForm3::createComponents()
@@ -239,33 +240,28 @@ QRadioButton *TForm3::pictureSetButton(int set) const
     return const_cast<QRadioButton *>(buttons[set]);
 }
 
-void TForm3::FormCreate(const settings::Settings &atStart)
+void TForm3::FormCreate(const settings::Settings &atStart, const QString &keyboardLayout)
 {
-    // Keyboard-layout rule: with a layout other than Russian the captions are set again here.
-    if (!platform::RussianLayoutActive()) {
-        setWindowTitle(QStringLiteral("Настройки"));
-        PageControl1->setTabText(0, QStringLiteral("Общие"));
-        PageControl1->setTabText(1, QStringLiteral("Панель инструментов"));
-        CheckBox2->setText(QStringLiteral("Подсказки в строке статуса"));
-        CheckBox1->setText(QStringLiteral("Сохранять настройки программы"));
-        CheckBox3->setText(QStringLiteral("Разрешить настройку дерева имен"));
-        lblColor->setText(QStringLiteral("Цвет шрифта"));
-        lblSize->setText(QStringLiteral("Размер шрифта"));
-        lblOforma->setText(QStringLiteral("Цветовое оформление элементов"));
-        RadioButton1->setText(QStringLiteral("Серое"));
-        RadioButton2->setText(QStringLiteral("Желтое"));
-        RadioButton3->setText(QStringLiteral("Синее"));
-        RadioButton4->setText(QStringLiteral("Зеленое"));
-        TreeColor->setText(QStringLiteral("Изменить"));
-        Button1->setText(QStringLiteral("Сохранить"));
-        Button2->setText(QStringLiteral("Выход"));
-        for (int i = 0; i < CheckListBox1->count(); ++i) {
-            CheckListBox1->item(i)->setText(QString::fromUtf16(kListItems[i].caption));
-        }
-        CheckBox4->setText(QStringLiteral("Показывать подписи к кнопкам"));
-        GroupBox1->setTitle(QString());
-        GroupBox3->setTitle(QString());
+    // Keyboard-layout rule: the colour link loses its dots and the two groups their captions.
+    using platform::CaptionTable;
+    using platform::UnderRule;
+    std::vector<platform::Caption> captions = {
+        CaptionTable::windowTitleOf(this), CaptionTable::of(PageControl1, 0),
+        CaptionTable::of(PageControl1, 1), CaptionTable::of(CheckBox2),
+        CaptionTable::of(CheckBox1),       CaptionTable::of(CheckBox3),
+        CaptionTable::of(lblColor),        CaptionTable::of(lblSize),
+        CaptionTable::of(lblOforma),       CaptionTable::of(RadioButton1),
+        CaptionTable::of(RadioButton2),    CaptionTable::of(RadioButton3),
+        CaptionTable::of(RadioButton4),    CaptionTable::of(TreeColor, UnderRule::Other, QStringLiteral("Изменить")),
+        CaptionTable::of(Button1),         CaptionTable::of(Button2),
+    };
+    for (int i = 0; i < CheckListBox1->count(); ++i) {
+        captions.push_back(CaptionTable::of(CheckListBox1->item(i)));
     }
+    captions.push_back(CaptionTable::of(CheckBox4));
+    captions.push_back(CaptionTable::of(GroupBox1, UnderRule::Other, QString()));
+    captions.push_back(CaptionTable::of(GroupBox3, UnderRule::Other, QString()));
+    CaptionTable(std::move(captions)).applyLayoutRule(keyboardLayout);
 
     // The size box follows the catalogue's font size (9, 10, 11 points are 1, 2, 3).
     ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
@@ -305,7 +301,7 @@ void TForm3::FormCreate(const settings::Settings &atStart)
     CheckBox1->setToolTip(checkBox1Hint(CheckBox1->isChecked()));
 
     // The main window narrowed its buttons when it started without captions.
-    const QSignalBlocker captions(CheckBox4);
+    const QSignalBlocker captionsSwitch(CheckBox4);
     CheckBox4->setChecked(m_main.toolBarCaptions());
 }
 

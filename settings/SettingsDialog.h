@@ -30,8 +30,10 @@ class TForm3 : public QDialog {
 public:
     // settingsFile: vornel.ini as decided at start; empty: no settings file.
     // atStart: what the file held at start, which the main window has applied.
+    // keyboardLayout: the layout seen at the start, which the keyboard-layout
+    // rule follows; empty: the one active now.
     TForm3(settings::MainWindowLook &mainWindow, QWidget *parent, QString settingsFile,
-           const settings::Settings &atStart);
+           const settings::Settings &atStart, const QString &keyboardLayout = {});
 
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr; // Общие
@@ -56,7 +58,7 @@ public:
     QPushButton *Button2 = nullptr; // Выход
     QShortcut *HelpKey = nullptr;   // F1
 
-    void FormCreate(const settings::Settings &atStart);
+    void FormCreate(const settings::Settings &atStart, const QString &keyboardLayout);
     void CheckBox1Click();
     void CheckBox2Click();
     void CheckBox3Click();

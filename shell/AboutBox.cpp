@@ -1,6 +1,7 @@
 // The About box TAboutBox.
 #include "shell/AboutBox.h"
 
+#include "platform/Captions.h"
 #include "platform/DataFiles.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -48,7 +49,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget *parent, const QString &keyboardLayout) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -118,18 +119,21 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, platform::guardedSlot(this, &TAboutBox::Button1Click));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    FormCreate();
+    FormCreate(keyboardLayout.isEmpty() ? platform::KeyboardLayoutName() : keyboardLayout);
 }
 
-void TAboutBox::FormCreate()
+void TAboutBox::FormCreate(const QString &keyboardLayout)
 {
-    if (!platform::RussianLayoutActive()) {
-        setWindowTitle(QStringLiteral("О программе"));
-        ProductName->setText(QStringLiteral("Программа Vornel"));
-        lblSite->setText(QStringLiteral("Сайт программы"));
-        lblEmail->setText(QStringLiteral("Техническая поддержка"));
-        Button1->setText(QStringLiteral("Лицензионное соглашение"));
-    }
+    // Keyboard-layout rule: the same texts once more.
+    using platform::CaptionTable;
+    const CaptionTable rule({
+        CaptionTable::windowTitleOf(this),
+        CaptionTable::of(ProductName),
+        CaptionTable::of(lblSite),
+        CaptionTable::of(lblEmail),
+        CaptionTable::of(Button1),
+    });
+    rule.applyLayoutRule(keyboardLayout);
 }
 
 // Links go to the shell; whether it managed is not the program's concern.

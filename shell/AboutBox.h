@@ -14,7 +14,9 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    // keyboardLayout: the layout seen at the start, which the keyboard-layout
+    // rule follows; empty: the one active now.
+    explicit TAboutBox(QWidget *parent = nullptr, const QString &keyboardLayout = {});
 
     QFrame *Panel1 = nullptr;
     QFrame *Panel2 = nullptr; // holds the picture
@@ -28,7 +30,7 @@ public:
     QPushButton *Button1 = nullptr; // Лицензионное соглашение
     QPushButton *OKButton = nullptr;
 
-    void FormCreate();
+    void FormCreate(const QString &keyboardLayout);
     void lblSiteClick();
     void lblEmailClick();
     void ProgramIconClick();

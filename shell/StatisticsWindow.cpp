@@ -1,6 +1,7 @@
 // The statistics window TForm4.
 #include "shell/StatisticsWindow.h"
 
+#include "platform/Captions.h"
 #include "platform/Desktop.h"
 
 #include <QGroupBox>
@@ -48,7 +49,7 @@ void row(QGroupBox *frame, QLabel *&label, QLabel *&panel, const char *labelName
 
 } // namespace
 
-TForm4::TForm4(QWidget *parent) : QDialog(parent)
+TForm4::TForm4(QWidget *parent, const QString &keyboardLayout) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm4"));
     // A tool window with only a close box.
@@ -82,19 +83,22 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent)
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
-    FormCreate();
+    FormCreate(keyboardLayout.isEmpty() ? platform::KeyboardLayoutName() : keyboardLayout);
 }
 
-void TForm4::FormCreate()
+void TForm4::FormCreate(const QString &keyboardLayout)
 {
-    if (!platform::RussianLayoutActive()) {
-        setWindowTitle(QStringLiteral("Статистика"));
-        Label1->setText(QStringLiteral("Версия Vornel:"));
-        Label2->setText(QStringLiteral("Дата сборки:"));
-        Label3->setText(QStringLiteral("Имен в базе:"));
-        Label4->setText(QStringLiteral("Женских:"));
-        Label5->setText(QStringLiteral("Мужских:"));
-    }
+    // Keyboard-layout rule: the same texts once more.
+    using platform::CaptionTable;
+    const CaptionTable rule({
+        CaptionTable::windowTitleOf(this),
+        CaptionTable::of(Label1),
+        CaptionTable::of(Label2),
+        CaptionTable::of(Label3),
+        CaptionTable::of(Label4),
+        CaptionTable::of(Label5),
+    });
+    rule.applyLayoutRule(keyboardLayout);
 }
 
 void TForm4::showEvent(QShowEvent *event)

@@ -13,7 +13,9 @@ class TForm4 : public QDialog {
 
 public:
     // parent is the main window: the window is centred over it.
-    explicit TForm4(QWidget *parent = nullptr);
+    // keyboardLayout: the layout seen at the start, which the keyboard-layout
+    // rule follows; empty: the one active now.
+    explicit TForm4(QWidget *parent = nullptr, const QString &keyboardLayout = {});
 
     QGroupBox *GroupBox1 = nullptr;
     QGroupBox *GroupBox2 = nullptr;
@@ -21,7 +23,7 @@ public:
     QLabel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr;
     QPushButton *Button1 = nullptr; // OK
 
-    void FormCreate();
+    void FormCreate(const QString &keyboardLayout);
 
 protected:
     void showEvent(QShowEvent *event) override;
