@@ -103,18 +103,34 @@ TCatalogueView::TCatalogueView(const vornel::Catalogue &catalogue, QWidget *pare
     setTextElideMode(Qt::ElideNone);
     header()->setStretchLastSection(true);
 
+    // The items are made and joined to their parents before the view holds
+    // any: an item added to the view's model, or changed there, is announced
+    // to the view each time.
     m_items.reserve(catalogue.size());
     for (int i = 0; i < catalogue.size(); ++i) {
         const CatalogueNode *node = catalogue.node(i);
-        auto *item = node->parent() ? new QTreeWidgetItem(m_items[node->parent()->index()])
-                                    : new QTreeWidgetItem(this);
-        item->setText(0, node->displayText());
+        auto *item = new QTreeWidgetItem(QStringList(node->displayText()));
         item->setData(0, kNodeRole, i);
         if (!node->children().empty()) {
             item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         }
         m_items.push_back(item);
     }
+    QList<QTreeWidgetItem *> children;
+    for (int i = 0; i < catalogue.size(); ++i) {
+        children.clear();
+        for (const CatalogueNode *child : catalogue.node(i)->children()) {
+            children.append(m_items[child->index()]);
+        }
+        if (!children.isEmpty()) {
+            m_items[i]->addChildren(children);
+        }
+    }
+    QList<QTreeWidgetItem *> roots;
+    for (const CatalogueNode *root : catalogue.roots()) {
+        roots.append(m_items[root->index()]);
+    }
+    addTopLevelItems(roots);
     // The only column follows the view's width. Qt repaints a resized column
     // from a zero-time timer, after the resized view has been painted already:
     // every row was painted twice whenever the scroll bar came or went.
