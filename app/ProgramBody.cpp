@@ -3,11 +3,10 @@
 
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
-#include "platform/DataFiles.h"
 #include "numerology/BirthdayWindow.h"
 #include "numerology/LetterWindow.h"
 #include "numerology/NameNumberWindow.h"
-#include "platform/Desktop.h"
+#include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/Profile.h"
@@ -26,7 +25,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
-
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>

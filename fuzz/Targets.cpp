@@ -5,6 +5,7 @@
 #include "numerology/Numerology.h"
 #include "platform/Cp1251.h"
 #include "platform/Profile.h"
+#include "settings/SettingsFile.h"
 #include "shell/ChmFile.h"
 #include "shell/Sitemap.h"
 
@@ -68,6 +69,23 @@ bool settingsFile(QByteArrayView data)
     for (const Key &k : kKeys) {
         require(again.readInteger(k.section, k.key, 0) == -12345, "a written profile keeps its values");
     }
+    // The program's reading of the file: values it can use, and stable once written.
+    const settings::Settings read = settings::readSettings(platform::Profile::fromBytes(data));
+    require(read.textViewSize >= 1 && read.textViewSize <= 255, "a text size is a font's");
+    require(read.textViewStyle >= 0 && read.textViewStyle <= 255, "a style is the low 8 bits");
+    require(read.textViewFace.size() <= 31, "a face is at most 31 characters");
+    require(read.pictureSet >= -1 && read.pictureSet <= 3, "a picture set is one of four or none");
+    const auto writtenBy = [](const settings::Settings &values) {
+        platform::Profile out = platform::Profile::fromBytes({});
+        settings::writeSettings(out, values, settings::Writer::MainWindow);
+        settings::writeSettings(out, values, settings::Writer::Dialog);
+        return out.bytes();
+    };
+    // A key the writer leaves out (an empty node name, a set that names none)
+    // reads as its default the next time; from then on nothing changes.
+    const QByteArray once = writtenBy(settings::readSettings(platform::Profile::fromBytes(writtenBy(read))));
+    require(writtenBy(settings::readSettings(platform::Profile::fromBytes(once))) == once,
+            "settings written and read back are written the same");
     return true;
 }
 

@@ -215,11 +215,15 @@ Settings::Settings()
 
 Settings readSettings(const QString &path)
 {
-    Settings s;
     if (path.isEmpty()) {
-        return s;
+        return Settings();
     }
-    const platform::Profile ini(path);
+    return readSettings(platform::Profile(path));
+}
+
+Settings readSettings(const platform::Profile &ini)
+{
+    Settings s;
     if (!ini.exists()) {
         return s;
     }
@@ -257,12 +261,17 @@ void writeSettings(const QString &path, const Settings &values, Writer writer)
         return;
     }
     platform::Profile ini(path);
+    writeSettings(ini, values, writer);
+    ini.save();
+}
+
+void writeSettings(platform::Profile &ini, const Settings &values, Writer writer)
+{
     for (const Key &key : kKeys) {
         if (key.writer == writer) {
             write(ini, values, key);
         }
     }
-    ini.save();
 }
 
 } // namespace settings

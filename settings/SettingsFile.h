@@ -6,6 +6,10 @@
 #include <QString>
 #include <array>
 
+namespace platform {
+class Profile;
+}
+
 namespace settings {
 
 // The settings file: vornel.ini in the program's folder, or in the user's
@@ -91,11 +95,15 @@ struct Settings {
 // keepSettings when the file says not to keep them, else what it holds
 // (a missing or damaged value gives its default).
 Settings readSettings(const QString &path);
+// The same from a profile already read.
+Settings readSettings(const platform::Profile &ini);
 
 // Who writes which keys: the main window at close, the dialog on "Сохранить".
 enum class Writer { MainWindow, Dialog };
 // Writes the writer's keys in their order into the file's text, keeping
 // everything else; throws vornel::Error "Unable to write to <path>" on failure.
 void writeSettings(const QString &path, const Settings &values, Writer writer);
+// The same into a profile in memory, which is not saved.
+void writeSettings(platform::Profile &ini, const Settings &values, Writer writer);
 
 } // namespace settings
