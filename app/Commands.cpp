@@ -1,10 +1,12 @@
 // The command table of the main window: menus, toolbars and pop-up menus,
 // built menu by menu in the order the user sees them.
+#include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
 #include "app/Accessibility.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
 #include "explore/MainWindowExplore.h"
+#include "platform/Desktop.h"
 #include "platform/Guard.h"
 
 #include <QAction>
@@ -189,7 +191,7 @@ void TForm1::createCommands()
     ToolBar1->setContextMenuPolicy(Qt::CustomContextMenu);
     QFont barFont(QStringLiteral("MS Sans Serif"));
     barFont.setPixelSize(11);
-    ToolBar1->setFont(barFont);
+    ToolBar1->setFont(AdjustResolution::FittedFont(barFont, platform::screenWidth()));
     addToolBar(Qt::TopToolBarArea, ToolBar1);
     ToolButton1 = button(this, ToolBar1, "ToolButton1", QStringLiteral("Назад"), QStringLiteral("Назад"), 0,
                          &TForm1::ToolButton1Click);
@@ -326,8 +328,9 @@ void TForm1::createNumberPanel()
     ToolBar3->setFloatable(false);
     ToolBar3->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBar3->setFixedHeight(27);
-    QFont font(QStringLiteral("Microsoft Sans Serif"));
-    font.setPixelSize(11);
+    QFont designed(QStringLiteral("Microsoft Sans Serif"));
+    designed.setPixelSize(11);
+    const QFont font = AdjustResolution::FittedFont(designed, platform::screenWidth());
     ToolBar3->setFont(font);
     ToolBar3->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     auto *noToolTip = new NoToolTip(ToolBar3);

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -44,10 +45,15 @@ void TForm1::FormCreate()
     new ForwardedKeyFilter(this);
 
     // Fit to the screen first, then the window's own size, which the fit may shrink.
-    // The catalogue's font was made at its fitted size; the text view's is set
-    // from the settings below.
-    const AdjustResolution::Fit fit =
-        AdjustResolution::FitToScreenWidth(this, platform::screenWidth(), {TreeView1, RichEdit1});
+    // The fonts of the catalogue, the bars and the number panel's buttons were
+    // made at their fitted sizes; the text view's is set from the settings below.
+    QList<QWidget *> fitted = {TreeView1, RichEdit1, ToolBar1, ToolBar2, Edit1, ToolBar3};
+    for (QAction *a : ToolBar3->actions()) {
+        if (QWidget *w = ToolBar3->widgetForAction(a)) {
+            fitted.append(w);
+        }
+    }
+    const AdjustResolution::Fit fit = AdjustResolution::FitToScreenWidth(this, platform::screenWidth(), fitted);
     m_scalePercent = fit.percent;
     // The catalogue's width is kept between 150 and 250 pixels at every scale,
     // as a stored width is at later starts.

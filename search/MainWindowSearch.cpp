@@ -1,10 +1,12 @@
 // TForm1's search bar and the text view's clipboard and pop-up commands.
+#include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
 #include "app/Accessibility.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
+#include "platform/Desktop.h"
 #include "platform/Guard.h"
 #include "search/SearchRules.h"
 
@@ -145,14 +147,14 @@ void TForm1::createSearchBar()
     Edit1->setMaxLength(vornel::kSearchFieldMaxLength);
     QFont editFont(QStringLiteral("MS Sans Serif"));
     editFont.setPixelSize(13);
-    Edit1->setFont(editFont);
+    Edit1->setFont(AdjustResolution::FittedFont(editFont, platform::screenWidth()));
     Edit1->installEventFilter(new SearchFieldFilter(this, Edit1));
     ToolBar2->addWidget(Edit1);
 
     // The bar's captions use the window's designed font, 8 points of "MS Sans Serif".
     QFont barFont(QStringLiteral("MS Sans Serif"));
     barFont.setPixelSize(11);
-    ToolBar2->setFont(barFont);
+    ToolBar2->setFont(AdjustResolution::FittedFont(barFont, platform::screenWidth()));
 
     Button1 = new QPushButton(QStringLiteral("Найти"));
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -156,7 +157,7 @@ protected:
     }
 };
 
-TEST_F(MainWindowStart, theCatalogueFontIsFittedAndTheTextFontIsTheSettings)
+TEST_F(MainWindowStart, theFontsAreMadeFittedAndTheTextFontIsTheSettings)
 {
     // 1280 pixels: 125 %; 10 points become 12 (12.5 to the even neighbour).
     for (const auto &[width, catalogue] : {std::pair{1280, 12}, {1024, 10}, {640, 8}}) {
@@ -165,6 +166,13 @@ TEST_F(MainWindowStart, theCatalogueFontIsFittedAndTheTextFontIsTheSettings)
         EXPECT_TRUE(f->TreeView1->font().bold()) << width;
         EXPECT_EQ(f->RichEdit1->font().pointSize(), 10) << width;
     }
+    // Pixel sizes of the bars: 11 and 13 pixels of the design at 125 %.
+    auto f = create(1280);
+    EXPECT_EQ(f->ToolBar1->font().pixelSize(), 14);
+    EXPECT_EQ(f->ToolBar2->font().pixelSize(), 14);
+    EXPECT_EQ(f->Edit1->font().pixelSize(), 16);
+    EXPECT_EQ(f->ToolBar3->font().pixelSize(), 14);
+    EXPECT_EQ(f->ToolBar3->widgetForAction(f->ToolButton21)->font().pixelSize(), 14);
 }
 
 TEST_F(MainWindowStart, smallScreenDropsCaptionsAndShrinks)
