@@ -31,7 +31,6 @@ public:
     QColor arrowColour() const;
     // Colour behind the selected node's text while the view has the focus.
     QColor selectionMark() const { return m_selectionMark; }
-    void setSelectionMark(const QColor &c) { m_selectionMark = c; }
 
 signals:
     // The selected node changed, whoever changed it.

@@ -13,7 +13,6 @@
 #include "platform/Guard.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -369,11 +368,6 @@ void TForm1::ToolButton4Click()
 void TForm1::N35Click()
 {
     ToolButton4Click();
-}
-
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    QMainWindow::closeEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent *event)

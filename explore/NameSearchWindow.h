@@ -42,8 +42,6 @@ public:
     // Opens a related name (the link of a result row) as a chosen name.
     void openRelated(const QString &name);
     QComboBox *genderBox() const { return m_gender; }
-    QComboBox *originBox() const { return m_origin; }
-    QCheckBox *nameDaysBox() const { return m_nameDays; }
     QListWidget *results() const { return m_results; }
     QLabel *summary() const { return m_summary; }
     // Names of the shown results, best first.

@@ -373,11 +373,6 @@ ChmFile::ChmFile(const QString &fileName) : m_fileName(fileName)
 
 ChmFile::~ChmFile() = default;
 
-bool ChmFile::isSound(QByteArrayView bytes)
-{
-    return chm_detail::Layout::of(bytes).has_value();
-}
-
 QString ChmFile::normalizedPath(const QString &path)
 {
     QString p = path;

@@ -40,10 +40,6 @@ public:
     // The title the help author gave, in the file's Windows-1251.
     QString title() const { return m_title; }
 
-    // Whether the bytes form a help file whose every directory entry, chunk
-    // link and compressed block lies inside them; only such a file is opened.
-    static bool isSound(QByteArrayView bytes);
-
     // "/a/b.htm" for "a/b.htm", "/a/b.htm" or "a\\b.htm".
     static QString normalizedPath(const QString &path);
     // The path of a topic that may name a section: "/a.htm" for "a.htm#part".

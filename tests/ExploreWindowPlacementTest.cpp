@@ -69,7 +69,7 @@ TEST_F(ExplorePlacement, escapeInAnOpenDropDownClosesOnlyTheDropDown)
         {"ExploreSearch", "NameSearchWindow",
          [](QWidget *w) { static_cast<NameSearchWindow *>(w)->genderBox()->showPopup(); }},
         {"ExploreSearch", "NameSearchWindow",
-         [](QWidget *w) { static_cast<NameSearchWindow *>(w)->originBox()->showPopup(); }},
+         [](QWidget *w) { w->findChild<QComboBox *>(QStringLiteral("Origin"))->showPopup(); }},
         {"ExploreChooser", "NameChooser",
          [](QWidget *w) { static_cast<NameChooserWindow *>(w)->nameDayRuleBox()->showPopup(); }},
         {"ExploreChooser", "NameChooser",
