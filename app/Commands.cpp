@@ -3,6 +3,7 @@
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
 #include "app/Accessibility.h"
+#include "app/Command.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
 #include "explore/MainWindowExplore.h"
@@ -21,32 +22,16 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-// Check-mark items invert their own state in their handlers, as the menu's
-// own toggle would; undo Qt's toggle first so both paths agree.
-void wire(TForm1 *form, QAction *action, Handler handler)
-{
-    QObject::connect(action, &QAction::triggered, form, [form, action, handler] {
-        if (action->isCheckable()) {
-            action->setChecked(!action->isChecked());
-        }
-        platform::guarded([form, handler] { (form->*handler)(); });
-    });
-}
-
 QAction *item(TForm1 *form, const char *name, const QString &caption, const QKeySequence &shortcut, int picture,
               Handler handler)
 {
-    auto *a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WindowShortcut);
+    std::function<void()> run;
+    if (handler) {
+        run = [form, handler] { (form->*handler)(); };
     }
+    QAction *a = makeCommand(form, name, caption, shortcut, std::move(run));
     if (picture >= 0) {
         a->setIcon(pictures::command(picture));
-    }
-    if (handler) {
-        wire(form, a, handler);
     }
     return a;
 }
@@ -307,9 +292,6 @@ void TForm1::createCommands()
             [this](const QPoint &pos) { PopupMenu3->popup(TreeView1->viewport()->mapToGlobal(pos)); });
     connect(ToolBar1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu5->popup(ToolBar1->mapToGlobal(pos)); });
-    ToolBar2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ToolBar2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenu2->popup(ToolBar2->mapToGlobal(pos)); });
     ToolBar3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ToolBar3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu6->popup(ToolBar3->mapToGlobal(pos)); });

@@ -187,6 +187,7 @@ void TForm1::createComponents()
         StatusBar1->addWidget(panel);
         m_statusPanels.append(panel);
     }
+    m_hints.setPanel(m_statusPanels[HintPanel::kIndex]);
     setStatusBar(StatusBar1);
 }
 

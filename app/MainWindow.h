@@ -1,6 +1,7 @@
 // The main window TForm1: its components and the handlers of every subsystem.
 #pragma once
 
+#include "app/HintPanel.h"
 #include "catalogue/Catalogue.h"
 #include "platform/Captions.h"
 #include "settings/MainWindowLook.h"
@@ -227,8 +228,8 @@ public:
     void installShell();
     void nameForScreenReaders();
 
-    // Status hints: pointer moves over controls show a text in panel 2.
-    bool StatusHintsEnabled = true;
+    // Status hints: pointer moves over controls and commands show a text in the hint panel.
+    HintPanel &hints() { return m_hints; }
 
     // Text view colours and font (settings read them, view options change them).
     void setTextViewColors(const QColor &text, const QColor &background);
@@ -273,7 +274,6 @@ public:
     bool sizeStored() const { return m_sizeStored; }
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -311,6 +311,7 @@ private:
     vornel::Catalogue m_catalogue;
     SecondaryWindows m_windows;
     QList<QLabel *> m_statusPanels;
+    HintPanel m_hints;
     int m_pictureSet = 0;
     bool m_shownOnce = false;
     QString m_settingsFile; // vornel.ini, decided at start; empty in tests that need none

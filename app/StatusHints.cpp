@@ -1,6 +1,7 @@
 // The hint panel: pointer moves over the main window's controls show what
 // they do in panel 2 of the status bar.
 #include "app/CatalogueView.h"
+#include "app/HintPanel.h"
 #include "app/MainWindow.h"
 
 #include <QAction>
@@ -16,9 +17,26 @@
 #include <functional>
 #include <map>
 
-namespace {
+void HintPanel::show(const QString &text)
+{
+    if (m_enabled && m_panel) {
+        m_panel->setText(text);
+    }
+}
 
-constexpr int kHintPanel = 2;
+void HintPanel::clear()
+{
+    if (m_panel) {
+        m_panel->clear();
+    }
+}
+
+QString HintPanel::text() const
+{
+    return m_panel ? m_panel->text() : QString();
+}
+
+namespace {
 
 class HintFilter : public QObject {
 public:
@@ -41,9 +59,8 @@ public:
         if (event->type() == QEvent::MouseMove) {
             auto *w = static_cast<QWidget *>(watched);
             auto it = m_hints.find(w);
-            if (it != m_hints.end() && !overHintedChild(w, static_cast<QMouseEvent *>(event)) && it->second &&
-                m_form->StatusHintsEnabled) {
-                m_form->setStatusPanel(kHintPanel, it->second());
+            if (it != m_hints.end() && !overHintedChild(w, static_cast<QMouseEvent *>(event)) && it->second) {
+                m_form->hints().show(it->second());
             }
         }
         return false;
@@ -103,7 +120,7 @@ void TForm1::installStatusHints()
             Button1->setToolTip(QStringLiteral("Поиск имени"));
             return QStringLiteral("Начать поиск имени в списке!");
         }
-        return statusPanel(kHintPanel);
+        return m_hints.text();
     });
     // The search field and the bar's picture leave the panel as it is.
     hints->add(Edit1, nullptr);

@@ -14,6 +14,7 @@
 #include "explore/WindowPlacement.h"
 #include "platform/Cp1251.h"
 #include "platform/DataFiles.h"
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "shell/HelpTopics.h"
 
@@ -32,8 +33,6 @@
 
 namespace vornel::explore {
 namespace {
-
-constexpr int kHintPanel = 2;
 
 QString &indexPathOverride()
 {
@@ -172,9 +171,7 @@ private:
         // Again at every opening: the main window's native window may be new.
         ownBy(window, m_form);
         placeOnce(window);
-        window->show();
-        window->raise();
-        window->activateWindow();
+        platform::showInFront(window);
     }
 
     TForm1 *m_form;

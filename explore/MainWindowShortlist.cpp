@@ -1,6 +1,7 @@
 // TForm1's side of the shortlist and of the full-name tool.
 #include "explore/MainWindowShortlist.h"
 
+#include "app/HintPanel.h"
 #include "app/MainWindow.h"
 #include "explore/FullNameWindow.h"
 #include "explore/FullTextIndex.h"
@@ -11,6 +12,7 @@
 #include "explore/StateCommand.h"
 #include "explore/WindowPlacement.h"
 #include "platform/Cp1251.h"
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 
 #include <QAction>
@@ -27,7 +29,6 @@
 namespace vornel::explore {
 namespace {
 
-constexpr int kHintPanel = 2;
 const QKeySequence kToggleKey(Qt::CTRL | Qt::SHIFT | Qt::Key_D);
 
 // Owns the shortlist and the full-name window; made with the main window,
@@ -128,10 +129,8 @@ public:
     void toggle(const QString &name, bool female)
     {
         const bool in = shortlist()->toggle(name, female);
-        if (m_form->StatusHintsEnabled) {
-            m_form->setStatusPanel(kHintPanel, in ? QStringLiteral("«%1» — в избранных именах").arg(name)
-                                                  : QStringLiteral("«%1» убрано из избранных имён").arg(name));
-        }
+        m_form->hints().show(in ? QStringLiteral("«%1» — в избранных именах").arg(name)
+                                : QStringLiteral("«%1» убрано из избранных имён").arg(name));
     }
 
     QString toggleCaption(const QString &name, bool female)
@@ -159,9 +158,7 @@ private:
             }
             window->move(r.topLeft());
         }
-        window->show();
-        window->raise();
-        window->activateWindow();
+        platform::showInFront(window);
     }
 
     TForm1 *m_form;

@@ -1,4 +1,5 @@
 // TForm1's side of the numerology windows: the number panel and the pop-up items.
+#include "app/HintPanel.h"
 #include "app/MainWindow.h"
 #include "numerology/BirthdayWindow.h"
 #include "numerology/NameNumberWindow.h"
@@ -9,18 +10,6 @@
 #include <QAction>
 
 using vornel::Catalogue;
-
-namespace {
-
-// Shows a modeless window, or brings it to the front when it is shown already.
-void showInFront(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 // Open name-number and birthday windows follow the catalogue's selection.
 void TForm1::TreeView1Click()
@@ -52,8 +41,8 @@ void TForm1::ToolButton21Click()
         return;
     }
     form5->setWindowTitle(node->displayText());
-    setStatusPanel(2, QString());
-    showInFront(form5);
+    hints().clear();
+    platform::showInFront(form5);
 }
 
 void TForm1::N45Click()
@@ -74,7 +63,7 @@ void TForm1::ToolButton24Click()
         return;
     }
     form2->setWindowTitle(node->displayText());
-    showInFront(form2);
+    platform::showInFront(form2);
 }
 
 void TForm1::N52Click()
@@ -90,7 +79,7 @@ void TForm1::ToolButton27Click()
         return;
     }
     letterBox->setWindowTitle(node->displayText());
-    setStatusPanel(2, QString());
+    hints().clear();
     platform::execModal(letterBox);
 }
 

@@ -131,6 +131,13 @@ int execModal(QDialog *dialog)
     return dialog->exec();
 }
 
+void showInFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 bool shellOpen(const QString &target)
 {
     if (g_shell) {

@@ -65,6 +65,9 @@ void showErrorBox(const QString &message);
 // Shows a dialog modally and returns its result.
 int execModal(QDialog *dialog);
 
+// Shows a modeless window, or brings it to the front when it is shown already.
+void showInFront(QWidget *window);
+
 // Opens a document, folder, web address or mail link with the desktop's handler.
 bool shellOpen(const QString &target);
 

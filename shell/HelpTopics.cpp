@@ -62,9 +62,7 @@ bool openInViewer(QWidget *owner, const QString &target)
     }
     vornel::HelpViewer *viewer = viewerFor(owner);
     viewer->showTopic(std::move(file), topic);
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    platform::showInFront(viewer);
     return true;
 }
 
