@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 
 // TreeView1: the catalogue as a read-only tree with single expand, reveal on
@@ -31,6 +32,11 @@ public:
     QColor arrowColour() const;
     // Colour behind the selected node's text while the view has the focus.
     QColor selectionMark() const { return m_selectionMark; }
+    // The view's width stays within these at every scale, whoever sets it.
+    static constexpr int kMinWidth = 150;
+    static constexpr int kMaxWidth = 250;
+    // Fixes the width, kept within the limits.
+    void setWidthWithinLimits(int width) { setFixedWidth(std::clamp(width, kMinWidth, kMaxWidth)); }
 
 signals:
     // The selected node changed, whoever changed it.

@@ -55,8 +55,8 @@ void TForm1::FormCreate()
     }
     const AdjustResolution::Fit fit = AdjustResolution::FitToScreenWidth(this, platform::screenWidth(), fitted);
     m_scalePercent = fit.percent;
-    // The catalogue's width is kept between 150 and 250 pixels at every scale,
-    // as a stored width is at later starts.
+    // The catalogue's width is kept within its limits at every scale, as a
+    // stored width is at later starts.
     setCatalogueWidth(catalogueWidth());
     if (fit.SmallScreen) {
         setToolBarCaptions(false);

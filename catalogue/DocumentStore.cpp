@@ -40,7 +40,7 @@ QByteArray LoadDocument(QByteArrayView nodeText)
 {
     const data::DocumentEntry *e = find(DocumentKey(nodeText));
     if (!e) {
-        throw Error(QStringLiteral("Resource %1 not found").arg(cp1251::decode(nodeText)));
+        throw platform::Error(QStringLiteral("Resource %1 not found").arg(cp1251::decode(nodeText)));
     }
     return QByteArray(e->bytes, e->size);
 }

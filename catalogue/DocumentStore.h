@@ -10,7 +10,7 @@ namespace vornel {
 QByteArray DocumentKey(QByteArrayView nodeText);
 
 // The document of a node text, its Windows-1251 bytes unchanged. Throws
-// vornel::Error "Resource <text> not found" when there is none.
+// platform::Error "Resource <text> not found" when there is none.
 QByteArray LoadDocument(QByteArrayView nodeText);
 
 // Whether a document with this key is built in.

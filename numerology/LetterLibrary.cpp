@@ -206,7 +206,7 @@ bool LetterLibrary::load()
 QByteArray LetterLibrary::text(unsigned char letter) const
 {
     if (!isLoaded() || !m_texts->contains(letter)) {
-        throw Error(QStringLiteral("Resource %1 not found").arg(cp1251::decode(QByteArray(1, char(letter)))));
+        throw platform::Error(QStringLiteral("Resource %1 not found").arg(cp1251::decode(QByteArray(1, char(letter)))));
     }
     return m_texts->value(letter);
 }

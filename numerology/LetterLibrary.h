@@ -36,7 +36,7 @@ public:
     bool load();
     bool isLoaded() const { return m_texts.has_value(); }
 
-    // The text of one upper-case letter (Windows-1251). Throws vornel::Error
+    // The text of one upper-case letter (Windows-1251). Throws platform::Error
     // "Resource <letter> not found" when the bundle is not loaded or lacks it.
     QByteArray text(unsigned char letter) const;
 

@@ -82,7 +82,7 @@ QByteArray encode(QStringView text)
     for (QChar c : text) {
         const int b = fromUnicode(c.unicode());
         if (b < 0) {
-            throw vornel::Error(QStringLiteral("Символ %1 не поддерживается").arg(c));
+            throw platform::Error(QStringLiteral("Символ %1 не поддерживается").arg(c));
         }
         out.append(char(b));
     }

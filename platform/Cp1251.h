@@ -13,7 +13,7 @@ char16_t toUnicode(unsigned char byte);
 int fromUnicode(char16_t ch);
 
 QString decode(QByteArrayView bytes);
-// Throws vornel::Error for a character the code page lacks.
+// Throws platform::Error for a character the code page lacks.
 QByteArray encode(QStringView text);
 // Like encode, but a character the code page lacks becomes '?'.
 QByteArray encodeLossy(QStringView text);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <exception>
 
-namespace vornel {
+namespace platform {
 
 // An error meant for the standard error box: its message is shown to the user.
 class Error : public std::exception {
@@ -18,4 +18,4 @@ private:
     QByteArray m_utf8;
 };
 
-} // namespace vornel
+} // namespace platform

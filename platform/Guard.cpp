@@ -13,7 +13,7 @@ void guarded(const std::function<void()> &command) noexcept
 {
     try {
         command();
-    } catch (const vornel::Error &e) {
+    } catch (const platform::Error &e) {
         showErrorBox(e.message());
     } catch (const std::exception &e) {
         showErrorBox(QString::fromLocal8Bit(e.what()));

@@ -309,7 +309,7 @@ void Profile::save()
     const QString full = QFileInfo(m_path).absoluteFilePath();
     const QFileInfo info(full);
     const auto failed = [&full] {
-        return vornel::Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(full)));
+        return platform::Error(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(full)));
     };
     const QByteArray data = bytes();
     // What could not be read now stays as it is; what the next start would

@@ -60,7 +60,7 @@ public:
     // Writes the file whole through a temporary file in the same folder: every
     // write, the flush and the sync to the disk are checked before the copy
     // takes the file's place, so a full disk leaves the old file as it was.
-    // Throws vornel::Error "Unable to write to <path>" when that fails, when
+    // Throws platform::Error "Unable to write to <path>" when that fails, when
     // the file could not be read (readFailed()), and when the bytes would pass
     // kMaxFileSize, which the next start would refuse to read. An unreadable
     // file is first renamed to "<name>.bak" (or "<name>.N.bak" when that is

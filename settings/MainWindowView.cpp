@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kMinCatalogueWidth = 150;
-constexpr int kMaxCatalogueWidth = 250;
-
 // Stop redrawing, then redraw in full with the current text.
 void redrawInFull(QPlainTextEdit *view)
 {
@@ -131,8 +128,7 @@ void TForm1::Panel2MouseMove(int x)
         return;
     }
     // The fixed width is the view's width, also before the layout has caught up.
-    const int width = std::clamp(TreeView1->minimumWidth() + x, kMinCatalogueWidth, kMaxCatalogueWidth);
-    TreeView1->setFixedWidth(width);
+    TreeView1->setWidthWithinLimits(TreeView1->minimumWidth() + x);
     // The splitter moves at once, so the next movement is measured from its new place.
     if (QLayout *layout = centralWidget()->layout()) {
         layout->activate();

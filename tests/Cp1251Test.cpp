@@ -23,7 +23,7 @@ TEST(Cp1251, decodesRussianLettersAndSigns)
 
 TEST(Cp1251, encodeRejectsCharactersOutsideTheCodePage)
 {
-    EXPECT_THROW(cp1251::encode(u"ē"), vornel::Error);
+    EXPECT_THROW(cp1251::encode(u"ē"), platform::Error);
     EXPECT_EQ(cp1251::encodeLossy(u"aēb"), QByteArray("a?b"));
 }
 

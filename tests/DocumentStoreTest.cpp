@@ -47,7 +47,7 @@ TEST(DocumentStore, missingDocumentFailsWithTheNodeTextUnchanged)
         try {
             vornel::LoadDocument(cp(c.text));
             ADD_FAILURE() << "no error for " << c.text.toStdString();
-        } catch (const vornel::Error &e) {
+        } catch (const platform::Error &e) {
             EXPECT_EQ(e.message(), QStringLiteral("Resource %1 not found").arg(c.text));
         }
     }

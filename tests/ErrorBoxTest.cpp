@@ -32,7 +32,7 @@ TEST(ErrorBox, guardShowsTheErrorWithTitleAndIconAndGoesOn)
     testing_support::MessageRecorder rec;
     platform::setApplicationTitle(QStringLiteral("Vornel"));
     bool after = false;
-    platform::guarded([] { throw vornel::Error(QStringLiteral("Resource Икс not found")); });
+    platform::guarded([] { throw platform::Error(QStringLiteral("Resource Икс not found")); });
     platform::guarded([] { throw std::runtime_error("boom"); });
     platform::guarded([&] { after = true; });
     ASSERT_EQ(rec.messages().size(), 2);

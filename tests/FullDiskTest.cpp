@@ -160,7 +160,7 @@ TEST(FullDisk, eachWriterReportsTheErrorAndKeepsTheOldFile)
              try {
                  profile.save();
                  ADD_FAILURE() << "the save reported success";
-             } catch (const vornel::Error &e) {
+             } catch (const platform::Error &e) {
                  EXPECT_EQ(e.message(), u"Unable to write to "_s + folder.settingsFile());
              }
          },

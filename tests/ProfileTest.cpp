@@ -214,7 +214,7 @@ TEST(Profile, saveThatFailsReportsThePathAndLeavesTheOldFile)
     try {
         profile.save();
         ADD_FAILURE() << "save succeeded in a read-only folder";
-    } catch (const vornel::Error &e) {
+    } catch (const platform::Error &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + folder.settingsFile());
     }
     EXPECT_EQ(folder.settings(), old);

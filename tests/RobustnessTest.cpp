@@ -374,7 +374,7 @@ TEST(RobustSettings, aFileThatCouldNotBeReadIsLeftAlone)
         try {
             profile->save();
             ADD_FAILURE() << "the save reported success";
-        } catch (const vornel::Error &e) {
+        } catch (const platform::Error &e) {
             EXPECT_EQ(e.message(), u"Unable to write to "_s + folder.settingsFile());
         }
         EXPECT_EQ(folder.settings(), old);
@@ -428,7 +428,7 @@ TEST(RobustSettings, aSaveNeverWritesAFileTooLargeToRead)
     const QByteArray under = folder.settings();
     profile.writeText("Other", QByteArray(QByteArray("k") + QByteArray::number(key++)), longValue);
     ASSERT_GT(profile.bytes().size(), platform::Profile::kMaxFileSize);
-    EXPECT_THROW(profile.save(), vornel::Error);
+    EXPECT_THROW(profile.save(), platform::Error);
     EXPECT_EQ(folder.settings(), under);
 }
 
