@@ -255,9 +255,43 @@ const CatalogueNode *TForm1::selectedNode() const
     return TreeView1->selectedNode();
 }
 
-void TForm1::selectNode(const CatalogueNode *node)
+namespace {
+
+// Which selections from code run the click action: the steps and the names
+// the user asked for do, as a click would; Home and the program's own do not.
+constexpr struct {
+    SelectionCause cause;
+    bool clickAction;
+} kSelectionRules[] = {
+    {SelectionCause::Back, true},
+    {SelectionCause::Forward, true},
+    {SelectionCause::NameSearch, true},
+    {SelectionCause::ChosenName, true},
+    {SelectionCause::Home, false},
+    {SelectionCause::SavedSelection, false},
+    {SelectionCause::FirstShow, false},
+};
+
+} // namespace
+
+bool runsClickAction(SelectionCause cause)
 {
-    TreeView1->selectNode(node);
+    for (const auto &rule : kSelectionRules) {
+        if (rule.cause == cause) {
+            return rule.clickAction;
+        }
+    }
+    return false;
+}
+
+void TForm1::select(const CatalogueNode *node, SelectionCause cause)
+{
+    if (node) {
+        TreeView1->selectNode(node);
+    }
+    if (runsClickAction(cause)) {
+        TreeView1Click();
+    }
 }
 
 QString TForm1::statusPanel(int index) const
@@ -327,7 +361,7 @@ void TForm1::TreeView1KeyUp()
 
 // ---- Navigation ----
 
-// Back and Forward: one step in catalogue order, then the click action.
+// Back and Forward: one step in catalogue order.
 void TForm1::stepSelection(bool forward)
 {
     const CatalogueNode *node = selectedNode();
@@ -337,11 +371,9 @@ void TForm1::stepSelection(bool forward)
     if (TreeView1->isVisible()) {
         TreeView1->setFocus();
     }
+    // At either end there is no step, but the click action still runs.
     const CatalogueNode *target = forward ? m_catalogue.NextNode(node) : m_catalogue.PreviousNode(node);
-    if (target) {
-        selectNode(target);
-    }
-    TreeView1Click();
+    select(target, forward ? SelectionCause::Forward : SelectionCause::Back);
 }
 
 void TForm1::ToolButton1Click()
@@ -363,7 +395,7 @@ void TForm1::ToolButton4Click()
     if (TreeView1->isVisible()) {
         TreeView1->setFocus();
     }
-    selectNode(Catalogue::ParentNode(node));
+    select(Catalogue::ParentNode(node), SelectionCause::Home);
 }
 
 void TForm1::N35Click()
@@ -407,7 +439,7 @@ void TForm1::showEvent(QShowEvent *event)
     // first node when nothing was restored.
     if (!selectedNode() && !TreeView1->isHidden()) {
         TreeView1->setFocus();
-        selectNode(m_catalogue.FirstNode());
+        select(m_catalogue.FirstNode(), SelectionCause::FirstShow);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/HintPanel.h"
+#include "app/Selection.h"
 #include "catalogue/Catalogue.h"
 #include "platform/Captions.h"
 #include "settings/MainWindowLook.h"
@@ -49,7 +50,7 @@ struct SecondaryWindows {
 
 // The main window: catalogue, text view, toolbars, menus and status bar.
 // Handlers live in the folder of the subsystem they belong to.
-class TForm1 : public QMainWindow, public settings::MainWindowLook {
+class TForm1 : public QMainWindow, public CatalogueSelection, public settings::MainWindowLook {
     Q_OBJECT
 
 public:
@@ -70,10 +71,12 @@ public:
     TForm2 *form2() { return built(m_windows.form2, m_windows.makeForm2); }
     TLetterBox *letterBox() { return built(m_windows.letterBox, m_windows.makeLetterBox); }
 
-    const vornel::Catalogue &catalogue() const { return m_catalogue; }
-    const vornel::CatalogueNode *selectedNode() const;
-    // Selects a node in the catalogue view; the selection change runs.
-    void selectNode(const vornel::CatalogueNode *node);
+    const vornel::Catalogue &catalogue() const override { return m_catalogue; }
+    const vornel::CatalogueNode *selectedNode() const override;
+    // Every selection from code comes here.
+    void select(const vornel::CatalogueNode *node, SelectionCause cause) override;
+    // Selects a node as the saved selection is: the selection change runs, the click action not.
+    void selectNode(const vornel::CatalogueNode *node) { select(node, SelectionCause::SavedSelection); }
 
     QString statusPanel(int index) const;
     void setStatusPanel(int index, const QString &text);

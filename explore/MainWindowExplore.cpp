@@ -276,8 +276,7 @@ void selectName(TForm1 *form, const QString &name)
     if (!node) {
         return;
     }
-    form->selectNode(node);
-    form->TreeView1Click();
+    form->select(node, SelectionCause::ChosenName);
     if (form->TreeView1->isVisible()) {
         form->TreeView1->setFocus();
     }

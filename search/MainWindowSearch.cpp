@@ -304,8 +304,7 @@ void TForm1::searchName()
         setFieldColor(Edit1, kRed);
         return;
     }
-    selectNode(found);
-    TreeView1Click();
+    select(found, SelectionCause::NameSearch);
     TreeView1->setFocus();
     // Leave some rows of context above the found node. The rule counts rows
     // of the design's 30 pixels; rows of a scaled font are taller, so at most

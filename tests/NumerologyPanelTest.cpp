@@ -132,6 +132,26 @@ TEST_F(NumberPanel, anOpenNameNumberWindowFollowsTheSelection)
     EXPECT_EQ(form5->windowTitle(), QStringLiteral("Ада"));
 }
 
+TEST_F(NumberPanel, backAndForwardRunTheClickActionHomeDoesNot)
+{
+    const struct {
+        void (TForm1::*command)();
+        QString from;
+        QString caption; // the name-number window's afterwards
+    } cases[] = {
+        {&TForm1::ToolButton1Click, QStringLiteral("Ада"), QStringLiteral("Агриппина")},
+        {&TForm1::ToolButton2Click, QStringLiteral("Ада"), QStringLiteral("Аделия")},
+        {&TForm1::ToolButton4Click, QStringLiteral("Ада"), QStringLiteral("Ада")},
+    };
+    for (const auto &c : cases) {
+        click(c.from);
+        form1.ToolButton21Click();
+        (form1.*c.command)();
+        EXPECT_EQ(form5->windowTitle(), c.caption) << c.caption.toStdString();
+        form5->close();
+    }
+}
+
 TEST_F(NumberPanel, anOpenBirthdayWindowKeepsTheDateAndEmptiesTheSentence)
 {
     click(QStringLiteral("Анна"));
