@@ -256,7 +256,7 @@ public:
     settings::Settings collectSettings() const;
     // Writes every setting of the main window; runs when the window is destroyed.
     void FormDestroy();
-    // Catalogue view: width (kept between 150 and 250), font size and colour.
+    // Catalogue view: width (kept within the view's limits), font size and colour.
     int catalogueWidth() const;
     void setCatalogueWidth(int width);
     int catalogueFontSize() const override;

@@ -42,7 +42,6 @@ void setRadio(QRadioButton *button, bool on)
 }
 
 constexpr int kDesignTextSize = 10;
-constexpr int kHintPanel = 2;
 
 // A window larger than a few desktops is a damaged value, not a size.
 int windowExtent(int stored, int fallback, int desktop)
@@ -183,7 +182,7 @@ void TForm1::setToolItems(const settings::ToolItems &shown)
 
 void TForm1::setHintPanelWidth(int width)
 {
-    setStatusPanelWidth(kHintPanel, width);
+    setStatusPanelWidth(HintPanel::kIndex, width);
 }
 
 // Настройки → Общие, the toolbar's "Настройки" and its pop-up's "Настроить".
@@ -201,7 +200,7 @@ int TForm1::catalogueWidth() const
 
 void TForm1::setCatalogueWidth(int width)
 {
-    TreeView1->setFixedWidth(std::clamp(width, 150, 250));
+    TreeView1->setWidthWithinLimits(width);
 }
 
 int TForm1::catalogueFontSize() const
