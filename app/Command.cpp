@@ -26,3 +26,10 @@ QAction *makeCommand(QWidget *window, const char *name, const QString &caption, 
     }
     return a;
 }
+
+void runIfEnabled(QAction *item)
+{
+    if (item && item->isEnabled()) {
+        item->trigger();
+    }
+}

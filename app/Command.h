@@ -15,3 +15,6 @@ class QWidget;
 // undone first so that both paths agree.
 QAction *makeCommand(QWidget *window, const char *name, const QString &caption, const QKeySequence &key,
                      std::function<void()> run);
+
+// Runs a menu item's command, only while the item is enabled.
+void runIfEnabled(QAction *item);

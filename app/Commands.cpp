@@ -292,6 +292,8 @@ void TForm1::createCommands()
             [this](const QPoint &pos) { PopupMenu3->popup(TreeView1->viewport()->mapToGlobal(pos)); });
     connect(ToolBar1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu5->popup(ToolBar1->mapToGlobal(pos)); });
+    connect(ToolBar2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu2->popup(ToolBar2->mapToGlobal(pos)); });
     ToolBar3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ToolBar3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu6->popup(ToolBar3->mapToGlobal(pos)); });

@@ -5,12 +5,14 @@
 
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
+#include "app/Command.h"
 #include "app/Pictures.h"
 #include "app/TextView.h"
 #include "catalogue/DocumentStore.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "platform/Guard.h"
+#include "search/SearchBar.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -191,6 +193,17 @@ void TForm1::createComponents()
     setStatusBar(StatusBar1);
 }
 
+void TForm1::createSearchBar()
+{
+    m_search = new search::SearchBar({this, this, TreeView1, RichEdit1, N6, N15, N2, N16});
+    ToolBar2 = m_search->bar();
+    Image1 = m_search->picture();
+    Edit1 = m_search->field();
+    Button1 = m_search->findButton();
+    RadioButton1 = m_search->nameMode();
+    RadioButton2 = m_search->wordMode();
+}
+
 void TForm1::applyDesignedLook()
 {
     QFont treeFont(QStringLiteral("Palatino Linotype"));
@@ -315,9 +328,7 @@ void TForm1::setStatusPanelWidth(int index, int width)
 
 void TForm1::clickMenuItem(QAction *item)
 {
-    if (item && item->isEnabled()) {
-        item->trigger();
-    }
+    runIfEnabled(item);
 }
 
 // ---- Selection change ----

@@ -29,6 +29,9 @@ class TForm4;
 class TForm5;
 class TAboutBox;
 class TLetterBox;
+namespace search {
+class SearchBar;
+}
 
 // The windows created after the main window; any may be missing in a test.
 // One that is missing and has a maker is built when it is first needed.
@@ -181,7 +184,8 @@ public:
     void ToolButton27Click();
     void N50Click();
 
-    // ---- Search (search/MainWindowSearch.cpp) ----
+    // ---- Search bar (search/SearchBar.h) ----
+    search::SearchBar &search() const { return *m_search; }
     void N15Click();
     void Edit1Change();
     void Edit1KeyPress(QChar key);
@@ -189,19 +193,17 @@ public:
     void RadioButton1Click();
     void Button1Click();
     void N49Click();
+    void searchName();
+    void searchWord();
+
+    // ---- Text view: clipboard and pop-up (app/TextViewCommands.cpp) ----
+    void N2Click();
+    void N16Click();
+    void N34Click();
     void PopupMenu4Popup();
     void RichEdit1ContextMenu(const QPoint &pos);
     // The text view's pop-up for its current selection; sets "Найти это слово" enabled.
     QMenu *RichEdit1PopupMenu();
-    void searchName();
-    void searchWord();
-    bool EditSelectAllToggle = false;
-    int WordFindPos = 0;
-
-    // ---- Clipboard (search/MainWindowSearch.cpp) ----
-    void N2Click();
-    void N16Click();
-    void N34Click();
 
     // ---- View options (settings/MainWindowView.cpp) ----
     void N6Click();
@@ -315,6 +317,7 @@ private:
     SecondaryWindows m_windows;
     QList<QLabel *> m_statusPanels;
     HintPanel m_hints;
+    search::SearchBar *m_search = nullptr; // a child of the window
     int m_pictureSet = 0;
     bool m_shownOnce = false;
     QString m_settingsFile; // vornel.ini, decided at start; empty in tests that need none

@@ -10,6 +10,7 @@
 #include "app/CatalogueView.h"
 #include "app/ProgramBody.h"
 #include "app/MainWindow.h"
+#include "search/SearchBar.h"
 #include "catalogue/DocumentStore.h"
 #include "numerology/BirthdayWindow.h"
 #include "numerology/LetterWindow.h"
@@ -287,7 +288,7 @@ void BM_WordSearchClick(benchmark::State &state)
     showSearchBar(f, true);
     f.RadioButton2->setChecked(true);
     f.Edit1->setText(p.frequentWord);
-    f.WordFindPos = 0;
+    f.search().restartWordSearch();
     settle();
     state.SetLabel(p.frequentWord.toStdString());
     long paints = 0;
@@ -295,8 +296,8 @@ void BM_WordSearchClick(benchmark::State &state)
         state.PauseTiming();
         checkShown(state, &f);
         // After the last place the next click would say so in a message: start over.
-        if (vornel::findText(f.RichEdit1->document()->toPlainText(), p.frequentWord, f.WordFindPos) < 0) {
-            f.WordFindPos = 0;
+        if (vornel::findText(f.RichEdit1->document()->toPlainText(), p.frequentWord, f.search().wordFindPos()) < 0) {
+            f.search().restartWordSearch();
             f.RichEdit1->verticalScrollBar()->setValue(0);
             settle();
         }

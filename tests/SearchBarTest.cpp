@@ -1,6 +1,7 @@
 // Tests of the search bar and the name search.
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
+#include "search/SearchBar.h"
 #include "numerology/NameNumberWindow.h"
 #include "tests/NumerologySupport.h"
 #include "tests/TestSupport.h"
@@ -274,10 +275,10 @@ TEST_F(SearchBar, aDoubleClickIsOneClickAndSelectsTheWord)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     f.N15Click();
     f.Edit1->setText(QStringLiteral("Александра"));
-    ASSERT_FALSE(f.EditSelectAllToggle);
+    ASSERT_FALSE(f.search().selectAllToggle());
     // Through the window, as the platform delivers it: press, release, press, double-click, release.
     QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, f.Edit1->mapTo(&f, QPoint(20, 12)));
-    EXPECT_TRUE(f.EditSelectAllToggle); // the click handler ran once
+    EXPECT_TRUE(f.search().selectAllToggle()); // the click handler ran once
     EXPECT_EQ(f.Edit1->selectedText(), QStringLiteral("Александра"));
 }
 

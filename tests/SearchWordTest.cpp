@@ -1,5 +1,6 @@
 // Tests of the word search and the selected word.
 #include "app/MainWindow.h"
+#include "search/SearchBar.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -81,7 +82,7 @@ TEST_F(SearchWord, chainWalksOverlappingOccurrencesThenRestartsFromTheTop)
     ASSERT_EQ(rec.messages().size(), 1);
     expectMessage(0, QStringLiteral("Слово \"ого\" больше не найдено!"), MessageIcon::Warning);
     EXPECT_EQ(selection(), (std::pair{12, 15})); // the selection stays
-    EXPECT_EQ(f.WordFindPos, 0);
+    EXPECT_EQ(f.search().wordFindPos(), 0);
 
     f.Button1->click();
     EXPECT_EQ(selection(), (std::pair{10, 13}));
@@ -107,7 +108,7 @@ TEST_F(SearchWord, comparisonIsCaseSensitive)
     ASSERT_EQ(rec.messages().size(), 1);
     expectMessage(0, QStringLiteral("Слово \"Анна\" не найдено в этом тексте!"), MessageIcon::Information);
     EXPECT_EQ(selection(), (std::pair{1, 1}));
-    EXPECT_EQ(f.WordFindPos, 0);
+    EXPECT_EQ(f.search().wordFindPos(), 0);
 
     search(QStringLiteral("нна"));
     EXPECT_EQ(selection(), (std::pair{1, 4}));
@@ -117,7 +118,7 @@ TEST_F(SearchWord, anotherDocumentContinuesFromTheOldPosition)
 {
     f.RichEdit1->setPlainText(QStringLiteral("ааааааааааааа Олег"));
     search(QStringLiteral("Олег"));
-    ASSERT_EQ(f.WordFindPos, 17);
+    ASSERT_EQ(f.search().wordFindPos(), 17);
     f.RichEdit1->setPlainText(QStringLiteral("Олег"));
     f.Button1->click();
     expectMessage(0, QStringLiteral("Слово \"Олег\" больше не найдено!"), MessageIcon::Warning);
@@ -158,7 +159,7 @@ TEST_F(SearchWord, emptyFieldEndsTheChainWithOnlyTheEmptyFieldMessage)
     search(QStringLiteral("ого"));
     search(QStringLiteral("ого"));
     search(QStringLiteral("ого"));
-    ASSERT_GT(f.WordFindPos, 100);
+    ASSERT_GT(f.search().wordFindPos(), 100);
     QScrollBar *bar = f.RichEdit1->verticalScrollBar();
     ASSERT_GT(bar->value(), 0);
 
@@ -166,7 +167,7 @@ TEST_F(SearchWord, emptyFieldEndsTheChainWithOnlyTheEmptyFieldMessage)
     f.Button1->click();
     ASSERT_EQ(rec.messages().size(), 1);
     EXPECT_EQ(rec.messages()[0].text, QStringLiteral("Вам необходимо заполнить поле ввода!"));
-    EXPECT_EQ(f.WordFindPos, 0);
+    EXPECT_EQ(f.search().wordFindPos(), 0);
     EXPECT_EQ(bar->value(), 0);
     search(QStringLiteral("ого"));
     EXPECT_EQ(selection(), (std::pair{2, 5})); // the chain starts again from the top
@@ -198,7 +199,7 @@ TEST_F(SearchWord, aFoundWordIsScrolledFurtherButStaysInView)
         {150, 150, 0}, // k = 0: only what showing the caret needs
     };
     for (const Case &c : cases) {
-        f.WordFindPos = 0;
+        f.search().restartWordSearch();
         bar->setValue(0);
         select(lineStart(c.caretLine), lineStart(c.caretLine));
         bar->setValue(0);
