@@ -1,6 +1,7 @@
 // TForm1's designer-named handlers whose logic lives in a part of its own:
 // each hands over to that part.
 #include "app/MainWindow.h"
+#include "numerology/NumberCommands.h"
 #include "search/SearchBar.h"
 
 void TForm1::N15Click()
@@ -46,4 +47,49 @@ void TForm1::searchName()
 void TForm1::searchWord()
 {
     m_search->searchWord();
+}
+
+void TForm1::TreeView1Click()
+{
+    m_numbers->followSelection();
+}
+
+void TForm1::ToolButton10Click()
+{
+    m_numbers->showHelp();
+}
+
+void TForm1::ToolButton21Click()
+{
+    m_numbers->openNameNumber();
+}
+
+void TForm1::N45Click()
+{
+    ToolButton21Click();
+}
+
+void TForm1::N46Click()
+{
+    clickMenuItem(N45);
+}
+
+void TForm1::ToolButton24Click()
+{
+    m_numbers->openBirthday();
+}
+
+void TForm1::N52Click()
+{
+    ToolButton24Click();
+}
+
+void TForm1::ToolButton27Click()
+{
+    m_numbers->openLetters();
+}
+
+void TForm1::N50Click()
+{
+    ToolButton27Click();
 }

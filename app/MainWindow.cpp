@@ -11,6 +11,7 @@
 #include "catalogue/DocumentStore.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
+#include "numerology/NumberCommands.h"
 #include "platform/Guard.h"
 #include "search/SearchBar.h"
 
@@ -105,6 +106,7 @@ TForm1::TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *paren
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kCaption);
     createComponents();
+    m_numbers = new numerology_ui::NumberCommands({this, this, &m_hints, &m_windows});
     createCommands();
     applyDesignedLook();
     installStatusHints();

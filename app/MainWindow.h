@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/HintPanel.h"
+#include "app/SecondaryWindows.h"
 #include "app/Selection.h"
 #include "catalogue/Catalogue.h"
 #include "platform/Captions.h"
@@ -29,27 +30,12 @@ class TForm4;
 class TForm5;
 class TAboutBox;
 class TLetterBox;
+namespace numerology_ui {
+class NumberCommands;
+}
 namespace search {
 class SearchBar;
 }
-
-// The windows created after the main window; any may be missing in a test.
-// One that is missing and has a maker is built when it is first needed.
-struct SecondaryWindows {
-    TForm3 *form3 = nullptr;
-    TForm4 *form4 = nullptr;
-    TForm5 *form5 = nullptr;
-    TAboutBox *aboutBox = nullptr;
-    TForm2 *form2 = nullptr;
-    TLetterBox *letterBox = nullptr;
-
-    std::function<TForm3 *()> makeForm3;
-    std::function<TForm4 *()> makeForm4;
-    std::function<TForm5 *()> makeForm5;
-    std::function<TAboutBox *()> makeAboutBox;
-    std::function<TForm2 *()> makeForm2;
-    std::function<TLetterBox *()> makeLetterBox;
-};
 
 // The main window: catalogue, text view, toolbars, menus and status bar.
 // Handlers live in the folder of the subsystem they belong to.
@@ -67,12 +53,12 @@ public:
     void setSecondaryWindows(const SecondaryWindows &windows) { m_windows = windows; }
     // The windows built so far; the ones below also build theirs when it is missing.
     const SecondaryWindows &secondaryWindows() const { return m_windows; }
-    TForm3 *form3() { return built(m_windows.form3, m_windows.makeForm3); }
-    TForm4 *form4() { return built(m_windows.form4, m_windows.makeForm4); }
-    TForm5 *form5() { return built(m_windows.form5, m_windows.makeForm5); }
-    TAboutBox *aboutBox() { return built(m_windows.aboutBox, m_windows.makeAboutBox); }
-    TForm2 *form2() { return built(m_windows.form2, m_windows.makeForm2); }
-    TLetterBox *letterBox() { return built(m_windows.letterBox, m_windows.makeLetterBox); }
+    TForm3 *form3() { return SecondaryWindows::built(m_windows.form3, m_windows.makeForm3); }
+    TForm4 *form4() { return SecondaryWindows::built(m_windows.form4, m_windows.makeForm4); }
+    TForm5 *form5() { return SecondaryWindows::built(m_windows.form5, m_windows.makeForm5); }
+    TAboutBox *aboutBox() { return SecondaryWindows::built(m_windows.aboutBox, m_windows.makeAboutBox); }
+    TForm2 *form2() { return SecondaryWindows::built(m_windows.form2, m_windows.makeForm2); }
+    TLetterBox *letterBox() { return SecondaryWindows::built(m_windows.letterBox, m_windows.makeLetterBox); }
 
     const vornel::Catalogue &catalogue() const override { return m_catalogue; }
     const vornel::CatalogueNode *selectedNode() const override;
@@ -173,7 +159,7 @@ public:
     // The captions the keyboard-layout rule assigns again, with their designed differences.
     platform::CaptionTable layoutRuleCaptions() const;
 
-    // ---- Numerology (numerology/MainWindowNumerology.cpp) ----
+    // ---- Numerology (numerology/NumberCommands.h) ----
     void TreeView1Click();
     void ToolButton10Click();
     void ToolButton21Click();
@@ -297,14 +283,6 @@ private:
     void applySettings(const settings::Settings &stored);
     QAction *toolItem(int index) const;
 
-    template <class W>
-    static W *built(W *&window, const std::function<W *()> &make)
-    {
-        if (!window && make) {
-            window = make();
-        }
-        return window;
-    }
     void createComponents();
     void createCommands();
     void createSearchBar();
@@ -318,6 +296,7 @@ private:
     QList<QLabel *> m_statusPanels;
     HintPanel m_hints;
     search::SearchBar *m_search = nullptr; // a child of the window
+    numerology_ui::NumberCommands *m_numbers = nullptr; // a child of the window
     int m_pictureSet = 0;
     bool m_shownOnce = false;
     QString m_settingsFile; // vornel.ini, decided at start; empty in tests that need none
