@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "numerology/NumberCommands.h"
 #include "search/SearchBar.h"
+#include "shell/ShellCommands.h"
 
 void TForm1::N15Click()
 {
@@ -92,4 +93,44 @@ void TForm1::ToolButton27Click()
 void TForm1::N50Click()
 {
     ToolButton27Click();
+}
+
+void TForm1::N29Click()
+{
+    m_shell->print();
+}
+
+void TForm1::N4Click()
+{
+    m_shell->quit();
+}
+
+void TForm1::N26Click()
+{
+    m_shell->openHelp();
+}
+
+void TForm1::N13Click()
+{
+    m_shell->openHomePage();
+}
+
+void TForm1::N23Click()
+{
+    m_shell->openHelpArticles();
+}
+
+void TForm1::N54Click()
+{
+    m_shell->openSiteArticles();
+}
+
+void TForm1::N12Click()
+{
+    m_shell->showAbout();
+}
+
+void TForm1::StatusBar1DblClick()
+{
+    m_shell->showStatistics();
 }

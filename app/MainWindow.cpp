@@ -14,6 +14,7 @@
 #include "numerology/NumberCommands.h"
 #include "platform/Guard.h"
 #include "search/SearchBar.h"
+#include "shell/ShellCommands.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -111,7 +112,7 @@ TForm1::TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *paren
     applyDesignedLook();
     installStatusHints();
     installViewOptions();
-    installShell();
+    m_shell = new shell::ShellCommands({this, this, RichEdit1, StatusBar1, &m_windows});
     FormCreate();
     nameForScreenReaders();
     ToolBar1->installEventFilter(new ToolBarGrowth(this, [this] { platform::guarded([this] { widenForToolBar(); }); }));

@@ -36,6 +36,9 @@ class NumberCommands;
 namespace search {
 class SearchBar;
 }
+namespace shell {
+class ShellCommands;
+}
 
 // The main window: catalogue, text view, toolbars, menus and status bar.
 // Handlers live in the folder of the subsystem they belong to.
@@ -207,7 +210,7 @@ public:
     bool Panel2Dragging = false;
     void installViewOptions();
 
-    // ---- Shell (shell/MainWindowShell.cpp) ----
+    // ---- Shell (shell/ShellCommands.h) ----
     void N29Click();
     void N4Click();
     void N26Click();
@@ -216,7 +219,6 @@ public:
     void N54Click();
     void N12Click();
     void StatusBar1DblClick();
-    void installShell();
     void nameForScreenReaders();
 
     // Status hints: pointer moves over controls and commands show a text in the hint panel.
@@ -297,6 +299,7 @@ private:
     HintPanel m_hints;
     search::SearchBar *m_search = nullptr; // a child of the window
     numerology_ui::NumberCommands *m_numbers = nullptr; // a child of the window
+    shell::ShellCommands *m_shell = nullptr;            // a child of the window
     int m_pictureSet = 0;
     bool m_shownOnce = false;
     QString m_settingsFile; // vornel.ini, decided at start; empty in tests that need none

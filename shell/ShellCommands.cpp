@@ -1,5 +1,8 @@
-// TForm1's shell commands: printing, help, links, About and statistics.
-#include "app/MainWindow.h"
+// The main window's shell commands: printing, help, links, About and statistics.
+#include "shell/ShellCommands.h"
+
+#include "app/SecondaryWindows.h"
+#include "app/Selection.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/PrintDialog.h"
@@ -21,19 +24,19 @@ namespace {
 // A double click anywhere on the status bar, its panels included.
 class StatusBarClicks : public QObject {
 public:
-    explicit StatusBarClicks(TForm1 *form) : QObject(form), m_form(form) {}
+    explicit StatusBarClicks(shell::ShellCommands *commands) : QObject(commands), m_commands(commands) {}
 
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonDblClick) {
-            platform::guarded([this] { m_form->StatusBar1DblClick(); });
+            platform::guarded([this] { m_commands->showStatistics(); });
             return true;
         }
         return false;
     }
 
 private:
-    TForm1 *m_form;
+    shell::ShellCommands *m_commands;
 };
 
 // The job's title, which the print dialog also offers as the PDF file's name:
@@ -55,62 +58,66 @@ QString printTitle(const vornel::CatalogueNode *node)
 
 } // namespace
 
-void TForm1::installShell()
+namespace shell {
+
+ShellCommands::ShellCommands(const Parts &parts) : QObject(parts.window), m_parts(parts)
 {
-    StatusBar1->installEventFilter(new StatusBarClicks(this));
+    m_parts.statusBar->installEventFilter(new StatusBarClicks(this));
 }
 
-void TForm1::N29Click()
+void ShellCommands::print()
 {
     try {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(printTitle(selectedNode()));
-        if (!platform::choosePrinter(this, printer)) {
+        printer.setDocName(printTitle(m_parts.selection->selectedNode()));
+        if (!platform::choosePrinter(m_parts.window, printer)) {
             return;
         }
-        vornel::PrintLines(this, printer, vornel::DisplayedLines(RichEdit1));
+        vornel::PrintLines(m_parts.window, printer, vornel::DisplayedLines(m_parts.text));
     } catch (const std::exception &) {
-        platform::showMessage(this, QStringLiteral("Нет доступа к принтеру."), QStringLiteral("Ошибка печати"),
-                              platform::MessageIcon::Warning);
+        platform::showMessage(m_parts.window, QStringLiteral("Нет доступа к принтеру."),
+                              QStringLiteral("Ошибка печати"), platform::MessageIcon::Warning);
     }
 }
 
-void TForm1::N4Click()
+void ShellCommands::quit()
 {
-    close();
+    m_parts.window->close();
 }
 
-void TForm1::N26Click()
+void ShellCommands::openHelp()
 {
-    OpenHelpFile(this);
+    OpenHelpFile(m_parts.window);
 }
 
 // Links go to the shell; whether it managed is not the program's concern.
-void TForm1::N13Click()
+void ShellCommands::openHomePage()
 {
     platform::shellOpen(vornel::HomePageAddress);
 }
 
-void TForm1::N23Click()
+void ShellCommands::openHelpArticles()
 {
-    ShowHelpTopic(this, QStringLiteral("article.htm"));
+    ShowHelpTopic(m_parts.window, QStringLiteral("article.htm"));
 }
 
-void TForm1::N54Click()
+void ShellCommands::openSiteArticles()
 {
     platform::shellOpen(vornel::ArticlesPageAddress());
 }
 
-void TForm1::N12Click()
+void ShellCommands::showAbout()
 {
-    if (TAboutBox *box = aboutBox()) {
+    if (TAboutBox *box = SecondaryWindows::built(m_parts.windows->aboutBox, m_parts.windows->makeAboutBox)) {
         platform::execModal(box);
     }
 }
 
-void TForm1::StatusBar1DblClick()
+void ShellCommands::showStatistics()
 {
-    if (TForm4 *statistics = form4()) {
+    if (TForm4 *statistics = SecondaryWindows::built(m_parts.windows->form4, m_parts.windows->makeForm4)) {
         platform::execModal(statistics);
     }
 }
+
+} // namespace shell
