@@ -6,7 +6,6 @@
 #include "app/Command.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
-#include "explore/MainWindowExplore.h"
 #include "platform/Desktop.h"
 #include "platform/Guard.h"
 
@@ -303,7 +302,6 @@ void TForm1::createCommands()
     for (QAction *a : {N29, N8, N9, N14, N27, N12, N17, N24, N25, N44, N50}) {
         accessibility::queueFromBus(a);
     }
-    vornel::explore::installExploreCommands(this); // search in all documents, name days, name choice
 }
 
 void TForm1::createNumberPanel()

@@ -9,6 +9,7 @@
 #include "app/Pictures.h"
 #include "app/TextView.h"
 #include "catalogue/DocumentStore.h"
+#include "explore/MainWindowExplore.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
 #include "numerology/NumberCommands.h"
@@ -109,6 +110,9 @@ TForm1::TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *paren
     createComponents();
     m_numbers = new numerology_ui::NumberCommands({this, this, &m_hints, &m_windows});
     createCommands();
+    // Search in all documents, name days, name choice, the shortlist and the full name.
+    vornel::explore::installExploreCommands({this, this, &m_hints, TreeView1, RichEdit1, N22, N39, PopupMenu2,
+                                             PopupMenu3, m_settingsFile});
     applyDesignedLook();
     installStatusHints();
     installViewOptions();

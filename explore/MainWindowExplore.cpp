@@ -1,9 +1,10 @@
-// TForm1's side of the explore windows: menu items, shortcuts, status hints,
+// The main window's side of the explore windows: menu items, shortcuts, status hints,
 // and selecting a name that one of the windows chose.
 #include "explore/MainWindowExplore.h"
 
 #include "app/CatalogueView.h"
-#include "app/MainWindow.h"
+#include "app/Command.h"
+#include "app/Selection.h"
 #include "explore/FullTextIndex.h"
 #include "explore/NameChooserWindow.h"
 #include "explore/NameDayCalendar.h"
@@ -23,6 +24,7 @@
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -44,7 +46,7 @@ QString &indexPathOverride()
 // manager sees it: they stay above it without being children of its widgets.
 class ExploreState : public QObject {
 public:
-    explicit ExploreState(TForm1 *form) : QObject(form), m_form(form)
+    explicit ExploreState(const MainWindowParts &parts) : QObject(parts.window), m_parts(parts)
     {
         setObjectName(QStringLiteral("ExploreState"));
     }
@@ -83,19 +85,19 @@ public:
             m_index = FullTextIndex::open(searchIndexPath());
             if (!m_index) {
                 // Without the staged file the search still works, built from the documents inside.
-                m_index = FullTextIndex::fromCatalogue(m_form->catalogue());
+                m_index = FullTextIndex::fromCatalogue(m_parts.selection->catalogue());
             }
             const FullTextIndex *index = m_index.get();
             m_search = prepare(new NameSearchWindow(
                 *m_index, selector(), nullptr,
-                [form = m_form, index](const QString &name, const QString &query) {
-                    selectName(form, name);
-                    showFirstMatch(form, *index, query);
+                [parts = m_parts, index](const QString &name, const QString &query) {
+                    selectName(parts, name);
+                    showFirstMatch(parts.text, *index, query);
                 },
-                m_form->settingsFile()),
+                m_parts.settingsFile),
                 QStringLiteral("search.htm"));
         }
-        addShortlistCommand(m_form, m_search);
+        addShortlistCommand(m_parts.window, m_search);
         showInFront(m_search);
         m_search->queryField()->setFocus();
         m_search->queryField()->selectAll();
@@ -107,7 +109,7 @@ public:
             m_calendar = prepare(new NameDayCalendar(nameDays(), QDate::currentDate(), selector()),
                                  QStringLiteral("calendar.htm"));
         }
-        addShortlistCommand(m_form, m_calendar);
+        addShortlistCommand(m_parts.window, m_calendar);
         showInFront(m_calendar);
     }
 
@@ -115,7 +117,7 @@ public:
     {
         if (!m_chooser) {
             QList<Candidate> names;
-            const Catalogue &catalogue = m_form->catalogue();
+            const Catalogue &catalogue = m_parts.selection->catalogue();
             for (int i = 0; i < catalogue.size(); ++i) {
                 const CatalogueNode *node = catalogue.node(i);
                 if (!Catalogue::HasChildren(node) && node->level() >= 2) {
@@ -126,14 +128,14 @@ public:
             m_chooser = prepare(new NameChooserWindow(nameDays(), names, QDate::currentDate(), selector()),
                                 QStringLiteral("chooser.htm"));
         }
-        addShortlistCommand(m_form, m_chooser);
+        addShortlistCommand(m_parts.window, m_chooser);
         showInFront(m_chooser);
     }
 
 private:
     SelectName selector()
     {
-        return [form = m_form](const QString &name) { selectName(form, name); };
+        return [parts = m_parts](const QString &name) { selectName(parts, name); };
     }
 
     template <class W>
@@ -156,25 +158,25 @@ private:
             return;
         }
         window->setProperty("placed", true);
-        const QScreen *screen = m_form->screen();
+        const QScreen *screen = m_parts.window->screen();
         if (!screen) {
             return;
         }
         const QRect free = screen->availableGeometry();
         const QSize frame(8, 32); // room for the title bar and borders
         window->resize(window->size().boundedTo(free.size() - frame));
-        window->move(placeBeside(window->size() + frame, m_form->frameGeometry(), free, m_placed++));
+        window->move(placeBeside(window->size() + frame, m_parts.window->frameGeometry(), free, m_placed++));
     }
 
     void showInFront(QWidget *window)
     {
         // Again at every opening: the main window's native window may be new.
-        ownBy(window, m_form);
+        ownBy(window, m_parts.window);
         placeOnce(window);
         platform::showInFront(window);
     }
 
-    TForm1 *m_form;
+    MainWindowParts m_parts;
     std::unique_ptr<NameDayTable> m_nameDays;
     std::unique_ptr<FullTextIndex> m_index;
     NameSearchWindow *m_search = nullptr;
@@ -183,47 +185,48 @@ private:
     int m_placed = 0;
 };
 
-ExploreState *stateOf(TForm1 *form)
+ExploreState *stateOf(QWidget *form)
 {
     return form->findChild<ExploreState *>(QStringLiteral("ExploreState"), Qt::FindDirectChildrenOnly);
 }
 
-QAction *command(TForm1 *form, const char *name, const QString &caption, const QKeySequence &key,
+QAction *command(const MainWindowParts &parts, const char *name, const QString &caption, const QKeySequence &key,
                  const QString &hint, void (ExploreState::*open)())
 {
-    return stateCommand(form, name, caption, key, hint, &stateOf, open);
+    return stateCommand(parts, name, caption, key, hint, &stateOf, open);
 }
 
 } // namespace
 
-void installExploreCommands(TForm1 *form)
+void installExploreCommands(const MainWindowParts &parts)
 {
-    new ExploreState(form);
-    installShortlistCommands(form);
+    new ExploreState(parts);
+    installShortlistCommands(parts);
+    QWidget *form = parts.window;
 
-    QAction *search = command(form, "ExploreSearch", QStringLiteral("Искать во &всех документах…"),
+    QAction *search = command(parts, "ExploreSearch", QStringLiteral("Искать во &всех документах…"),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
                               QStringLiteral("Поиск слов во всех документах (Ctrl+Shift+F)"),
                               &ExploreState::openSearch);
-    QAction *calendar = command(form, "ExploreCalendar", QStringLiteral("&Календарь именин…"),
+    QAction *calendar = command(parts, "ExploreCalendar", QStringLiteral("&Календарь именин…"),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                                 QStringLiteral("Имена по дням именин (Ctrl+Shift+K)"), &ExploreState::openCalendar);
-    QAction *chooser = command(form, "ExploreChooser", QStringLiteral("Подбор имени &ребёнку…"),
+    QAction *chooser = command(parts, "ExploreChooser", QStringLiteral("Подбор имени &ребёнку…"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
                                QStringLiteral("Подбор имени по дате рождения (Ctrl+Shift+B)"),
                                &ExploreState::openChooser);
 
-    form->N22->addAction(search);
-    form->N39->addSeparator();
-    form->N39->addAction(calendar);
-    form->N39->addAction(chooser);
+    parts.editMenu->addAction(search);
+    parts.showMenu->addSeparator();
+    parts.showMenu->addAction(calendar);
+    parts.showMenu->addAction(chooser);
 
     // The search bar's pop-up repeats the command; the menu item owns the key.
     auto *popupSearch = new QAction(search->text() + u'\t' + search->shortcut().toString(QKeySequence::NativeText),
                                     form);
     popupSearch->setObjectName(QStringLiteral("ExploreSearchPopup"));
-    QObject::connect(popupSearch, &QAction::triggered, form, [search] { TForm1::clickMenuItem(search); });
-    form->PopupMenu2->addAction(popupSearch);
+    QObject::connect(popupSearch, &QAction::triggered, form, [search] { runIfEnabled(search); });
+    parts.searchBarPopup->addAction(popupSearch);
 }
 
 void setSearchIndexPath(const QString &path)
@@ -244,20 +247,19 @@ QString searchIndexPath()
     return found.isEmpty() ? QDir(programFolder).filePath(name) : found;
 }
 
-QAction *exploreCommand(TForm1 *form, const char *objectName)
+QAction *exploreCommand(QWidget *mainWindow, const char *objectName)
 {
-    return form->findChild<QAction *>(QString::fromLatin1(objectName));
+    return mainWindow->findChild<QAction *>(QString::fromLatin1(objectName));
 }
 
-QWidget *exploreWindow(TForm1 *form, const char *objectName)
+QWidget *exploreWindow(QWidget *mainWindow, const char *objectName)
 {
-    ExploreState *state = stateOf(form);
+    ExploreState *state = stateOf(mainWindow);
     return state ? state->window(QString::fromLatin1(objectName)) : nullptr;
 }
 
-void showFirstMatch(TForm1 *form, const FullTextIndex &index, const QString &query)
+void showFirstMatch(QPlainTextEdit *view, const FullTextIndex &index, const QString &query)
 {
-    QPlainTextEdit *view = form->RichEdit1;
     const QString text = view->toPlainText();
     const QList<std::pair<int, int>> matches = index.matchesIn(text, query);
     if (matches.isEmpty()) {
@@ -270,16 +272,17 @@ void showFirstMatch(TForm1 *form, const FullTextIndex &index, const QString &que
     view->centerCursor();
 }
 
-void selectName(TForm1 *form, const QString &name)
+void selectName(const MainWindowParts &parts, const QString &name)
 {
-    const CatalogueNode *node = form->catalogue().FindNodeByText(cp1251::encodeLossy(name));
+    const CatalogueNode *node = parts.selection->catalogue().FindNodeByText(cp1251::encodeLossy(name));
     if (!node) {
         return;
     }
-    form->select(node, SelectionCause::ChosenName);
-    if (form->TreeView1->isVisible()) {
-        form->TreeView1->setFocus();
+    parts.selection->select(node, SelectionCause::ChosenName);
+    if (parts.catalogue->isVisible()) {
+        parts.catalogue->setFocus();
     }
+    QMainWindow *form = parts.window;
     if (form->isMinimized()) {
         form->showNormal();
     }

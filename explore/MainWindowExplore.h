@@ -1,17 +1,19 @@
-// TForm1's commands beyond the book: search in all documents, the name-day
+// The main window's commands beyond the book: search in all documents, the name-day
 // calendar and the choice of a child's name.
 #pragma once
 
+#include "explore/MainWindowParts.h"
+
 class QAction;
+class QPlainTextEdit;
 class QString;
 class QWidget;
-class TForm1;
 
 namespace vornel::explore {
 
 // Adds the three commands to the main window's menus, with their shortcuts
 // and status hints. The windows are made when first opened.
-void installExploreCommands(TForm1 *form);
+void installExploreCommands(const MainWindowParts &parts);
 
 // Where the search window reads its index; empty for search.idx beside the program.
 void setSearchIndexPath(const QString &path);
@@ -21,16 +23,16 @@ QString searchIndexPath();
 
 // The command and its window, once opened ("NameSearchWindow",
 // "NameDayCalendar", "NameChooser"); nullptr before.
-QAction *exploreCommand(TForm1 *form, const char *objectName);
-QWidget *exploreWindow(TForm1 *form, const char *objectName);
+QAction *exploreCommand(QWidget *mainWindow, const char *objectName);
+QWidget *exploreWindow(QWidget *mainWindow, const char *objectName);
 
 // Selects a name in the catalogue as the name search does, then brings the
 // main window to the front. Unknown names are left alone.
-void selectName(TForm1 *form, const QString &name);
+void selectName(const MainWindowParts &parts, const QString &name);
 
 class FullTextIndex;
 // Selects the first word of the shown document that the query matches and
 // scrolls it into view; nothing when none does.
-void showFirstMatch(TForm1 *form, const FullTextIndex &index, const QString &query);
+void showFirstMatch(QPlainTextEdit *text, const FullTextIndex &index, const QString &query);
 
 } // namespace vornel::explore

@@ -1,8 +1,9 @@
-// TForm1's side of the shortlist and of the full-name tool.
+// The main window's side of the shortlist and of the full-name tool.
 #include "explore/MainWindowShortlist.h"
 
+#include "app/Command.h"
 #include "app/HintPanel.h"
-#include "app/MainWindow.h"
+#include "app/Selection.h"
 #include "explore/FullNameWindow.h"
 #include "explore/FullTextIndex.h"
 #include "explore/MainWindowExplore.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
@@ -35,7 +37,7 @@ const QKeySequence kToggleKey(Qt::CTRL | Qt::SHIFT | Qt::Key_D);
 // the windows when first needed.
 class ShortlistState : public QObject {
 public:
-    explicit ShortlistState(TForm1 *form) : QObject(form), m_form(form)
+    explicit ShortlistState(const MainWindowParts &parts) : QObject(parts.window), m_parts(parts)
     {
         setObjectName(QStringLiteral("ShortlistState"));
     }
@@ -49,9 +51,9 @@ public:
     {
         if (!m_shortlist) {
             m_nameDays = std::make_unique<NameDayTable>();
-            m_shortlist = new ShortlistWindow(m_form->catalogue(), *m_nameDays,
-                                              [form = m_form](const QString &name) { selectName(form, name); },
-                                              m_form->settingsFile());
+            m_shortlist = new ShortlistWindow(m_parts.selection->catalogue(), *m_nameDays,
+                                              [parts = m_parts](const QString &name) { selectName(parts, name); },
+                                              m_parts.settingsFile);
             m_shortlist->setAttribute(Qt::WA_QuitOnClose, false);
             m_index = FullTextIndex::open(searchIndexPath());
             if (m_index) { // without the staged index the column stays empty rather than index at start
@@ -72,7 +74,7 @@ public:
     FullNameWindow *fullName()
     {
         if (!m_fullName) {
-            m_fullName = new FullNameWindow(m_form->catalogue());
+            m_fullName = new FullNameWindow(m_parts.selection->catalogue());
             m_fullName->setAttribute(Qt::WA_QuitOnClose, false);
         }
         return m_fullName;
@@ -91,7 +93,7 @@ public:
     {
         const bool fresh = !m_fullName;
         FullNameWindow *w = fullName();
-        const CatalogueNode *node = m_form->selectedNode();
+        const CatalogueNode *node = m_parts.selection->selectedNode();
         if (fresh && node && node->level() == 2) {
             const ShortlistWindow *s = shortlist();
             w->setParts(node->displayText(), isFemale(node), s->list().father, s->list().surname);
@@ -102,20 +104,20 @@ public:
 
     bool isFemale(const CatalogueNode *node) const
     {
-        return node->parent()->parent() == m_form->catalogue().roots().front();
+        return node->parent()->parent() == m_parts.selection->catalogue().roots().front();
     }
 
     // The name's gender as the catalogue has it; a name of both, the woman's.
     bool isFemale(const QString &name) const
     {
-        const CatalogueNode *node = m_form->catalogue().FindNodeByText(cp1251::encodeLossy(name));
+        const CatalogueNode *node = m_parts.selection->catalogue().FindNodeByText(cp1251::encodeLossy(name));
         return node && node->level() == 2 && isFemale(node);
     }
 
     // The selected name, when a name (not a group) is selected.
     const CatalogueNode *selectedName() const
     {
-        const CatalogueNode *node = m_form->selectedNode();
+        const CatalogueNode *node = m_parts.selection->selectedNode();
         return node && node->level() == 2 ? node : nullptr;
     }
 
@@ -129,7 +131,7 @@ public:
     void toggle(const QString &name, bool female)
     {
         const bool in = shortlist()->toggle(name, female);
-        m_form->hints().show(in ? QStringLiteral("«%1» — в избранных именах").arg(name)
+        m_parts.hints->show(in ? QStringLiteral("«%1» — в избранных именах").arg(name)
                                 : QStringLiteral("«%1» убрано из избранных имён").arg(name));
     }
 
@@ -142,17 +144,17 @@ public:
 private:
     void showInFront(QWidget *window)
     {
-        ownBy(window, m_form);
+        ownBy(window, m_parts.window);
         if (!window->property("placed").toBool()) {
             // The first time over the middle of the main window, within the screen.
             window->setProperty("placed", true);
             QRect r(QPoint(), window->size());
-            r.moveCenter(m_form->frameGeometry().center());
-            if (const QScreen *screen = m_form->screen()) {
+            r.moveCenter(m_parts.window->frameGeometry().center());
+            if (const QScreen *screen = m_parts.window->screen()) {
                 const QRect free = screen->availableGeometry();
                 window->resize(window->size().boundedTo(free.size() - QSize(8, 32)));
                 r.setSize(window->size());
-                r.moveCenter(m_form->frameGeometry().center());
+                r.moveCenter(m_parts.window->frameGeometry().center());
                 r.moveLeft(std::clamp(r.left(), free.left(), std::max(free.left(), free.right() - r.width())));
                 r.moveTop(std::clamp(r.top(), free.top(), std::max(free.top(), free.bottom() - r.height())));
             }
@@ -161,22 +163,22 @@ private:
         platform::showInFront(window);
     }
 
-    TForm1 *m_form;
+    MainWindowParts m_parts;
     std::unique_ptr<NameDayTable> m_nameDays;
     std::unique_ptr<FullTextIndex> m_index;
     ShortlistWindow *m_shortlist = nullptr;
     FullNameWindow *m_fullName = nullptr;
 };
 
-ShortlistState *stateOf(TForm1 *form)
+ShortlistState *stateOf(QWidget *form)
 {
     return form->findChild<ShortlistState *>(QStringLiteral("ShortlistState"), Qt::FindDirectChildrenOnly);
 }
 
-QAction *command(TForm1 *form, const char *name, const QString &caption, const QKeySequence &key,
+QAction *command(const MainWindowParts &parts, const char *name, const QString &caption, const QKeySequence &key,
                  const QString &hint, void (ShortlistState::*run)())
 {
-    return stateCommand(form, name, caption, key, hint, &stateOf, run);
+    return stateCommand(parts, name, caption, key, hint, &stateOf, run);
 }
 
 // The name of a row in one of the explore windows' lists.
@@ -193,32 +195,33 @@ QString nameOfRow(QAbstractItemView *view, const QModelIndex &index)
 
 } // namespace
 
-void installShortlistCommands(TForm1 *form)
+void installShortlistCommands(const MainWindowParts &parts)
 {
-    auto *state = new ShortlistState(form);
-    QAction *open = command(form, "ShortlistOpen", QStringLiteral("&Избранные имена…"),
+    auto *state = new ShortlistState(parts);
+    QWidget *form = parts.window;
+    QAction *open = command(parts, "ShortlistOpen", QStringLiteral("&Избранные имена…"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
                             QStringLiteral("Избранные имена: сравнить, упорядочить, напечатать (Ctrl+Shift+I)"),
                             &ShortlistState::openShortlist);
-    QAction *full = command(form, "FullNameOpen", QStringLiteral("&Полное имя…"),
+    QAction *full = command(parts, "FullNameOpen", QStringLiteral("&Полное имя…"),
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
                             QStringLiteral("Полное имя ребёнка с отчеством и фамилией, его число (Ctrl+Shift+N)"),
                             &ShortlistState::openFullName);
-    QAction *toggle = command(form, "ShortlistToggle", QStringLiteral("Добавить в &избранные имена"), kToggleKey,
+    QAction *toggle = command(parts, "ShortlistToggle", QStringLiteral("Добавить в &избранные имена"), kToggleKey,
                               QStringLiteral("Добавить выбранное имя в избранные или убрать его (Ctrl+Shift+D)"),
                               &ShortlistState::toggleSelected);
-    form->N39->addSeparator();
-    form->N39->addAction(open);
-    form->N39->addAction(full);
-    form->N22->addSeparator();
-    form->N22->addAction(toggle);
+    parts.showMenu->addSeparator();
+    parts.showMenu->addAction(open);
+    parts.showMenu->addAction(full);
+    parts.editMenu->addSeparator();
+    parts.editMenu->addAction(toggle);
 
     // The catalogue's pop-up repeats the command; the menu item owns the key.
     auto *popup = new QAction(toggle->text(), form);
     popup->setObjectName(QStringLiteral("ShortlistTogglePopup"));
-    QObject::connect(popup, &QAction::triggered, form, [toggle] { TForm1::clickMenuItem(toggle); });
-    form->PopupMenu3->addSeparator();
-    form->PopupMenu3->addAction(popup);
+    QObject::connect(popup, &QAction::triggered, form, [toggle] { runIfEnabled(toggle); });
+    parts.cataloguePopup->addSeparator();
+    parts.cataloguePopup->addAction(popup);
 
     auto captions = [form, state, toggle, popup] {
         const CatalogueNode *node = state->selectedName();
@@ -230,13 +233,13 @@ void installShortlistCommands(TForm1 *form)
         popup->setText(caption + u'\t' + toggle->shortcut().toString(QKeySequence::NativeText));
         Q_UNUSED(form);
     };
-    QObject::connect(form->N22, &QMenu::aboutToShow, form, captions);
-    QObject::connect(form->PopupMenu3, &QMenu::aboutToShow, form, captions);
+    QObject::connect(parts.editMenu, &QMenu::aboutToShow, form, captions);
+    QObject::connect(parts.cataloguePopup, &QMenu::aboutToShow, form, captions);
 }
 
-void addShortlistCommand(TForm1 *form, QWidget *window)
+void addShortlistCommand(QWidget *mainWindow, QWidget *window)
 {
-    ShortlistState *state = stateOf(form);
+    ShortlistState *state = stateOf(mainWindow);
     if (!state || window->property("shortlistCommand").toBool()) {
         return;
     }
@@ -285,9 +288,9 @@ void addShortlistCommand(TForm1 *form, QWidget *window)
     });
 }
 
-QWidget *shortlistWindow(TForm1 *form, const char *objectName)
+QWidget *shortlistWindow(QWidget *mainWindow, const char *objectName)
 {
-    ShortlistState *state = stateOf(form);
+    ShortlistState *state = stateOf(mainWindow);
     return state ? state->window(QString::fromLatin1(objectName)) : nullptr;
 }
 

@@ -4,18 +4,20 @@
 
 #include "app/Command.h"
 #include "app/HintPanel.h"
-#include "app/MainWindow.h"
+#include "explore/MainWindowParts.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QKeySequence>
 #include <QString>
 
 namespace vornel::explore {
 
 template <class State>
-QAction *stateCommand(TForm1 *form, const char *name, const QString &caption, const QKeySequence &key,
-                      const QString &hint, State *(*stateOf)(TForm1 *), void (State::*run)())
+QAction *stateCommand(const MainWindowParts &parts, const char *name, const QString &caption, const QKeySequence &key,
+                      const QString &hint, State *(*stateOf)(QWidget *), void (State::*run)())
 {
+    QWidget *form = parts.window;
     QAction *a = makeCommand(form, name, caption, key, [form, stateOf, run] {
         if (State *state = stateOf(form)) {
             (state->*run)();
@@ -23,7 +25,7 @@ QAction *stateCommand(TForm1 *form, const char *name, const QString &caption, co
     });
     a->setStatusTip(hint);
     form->addAction(a); // the key works while the menu is closed
-    QObject::connect(a, &QAction::hovered, form, [form, hint] { form->hints().show(hint); });
+    QObject::connect(a, &QAction::hovered, form, [hints = parts.hints, hint] { hints->show(hint); });
     return a;
 }
 
