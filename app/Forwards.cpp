@@ -1,6 +1,7 @@
 // TForm1's designer-named handlers whose logic lives in a part of its own:
 // each hands over to that part.
 #include "app/MainWindow.h"
+#include "app/ViewOptions.h"
 #include "numerology/NumberCommands.h"
 #include "search/SearchBar.h"
 #include "shell/ShellCommands.h"
@@ -133,4 +134,54 @@ void TForm1::N12Click()
 void TForm1::StatusBar1DblClick()
 {
     m_shell->showStatistics();
+}
+
+void TForm1::N6Click()
+{
+    m_view->toggleCatalogue();
+}
+
+void TForm1::N40Click()
+{
+    m_view->toggleToolBar();
+}
+
+void TForm1::N47Click()
+{
+    m_view->toggleNumberPanel();
+}
+
+void TForm1::N8Click()
+{
+    m_view->chooseFont();
+}
+
+void TForm1::N9Click()
+{
+    m_view->chooseTextColour();
+}
+
+void TForm1::N14Click()
+{
+    m_view->chooseBackground();
+}
+
+void TForm1::Panel2MouseDown(Qt::MouseButton)
+{
+    m_view->splitterPressed();
+}
+
+void TForm1::Panel2MouseMove(int x)
+{
+    m_view->splitterMoved(x);
+}
+
+void TForm1::Panel2MouseUp()
+{
+    m_view->splitterReleased();
+}
+
+void TForm1::FormResize()
+{
+    m_view->resized();
 }

@@ -8,6 +8,7 @@
 #include "app/Command.h"
 #include "app/Pictures.h"
 #include "app/TextView.h"
+#include "app/ViewOptions.h"
 #include "catalogue/DocumentStore.h"
 #include "explore/MainWindowExplore.h"
 #include "platform/Cp1251.h"
@@ -115,7 +116,7 @@ TForm1::TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *paren
                                              PopupMenu3, m_settingsFile});
     applyDesignedLook();
     installStatusHints();
-    installViewOptions();
+    m_view = new app::ViewOptions({this, TreeView1, Panel2, Panel1, RichEdit1, ToolBar1, ToolBar3, N6, N40, N47, ToolButton18});
     m_shell = new shell::ShellCommands({this, this, RichEdit1, StatusBar1, &m_windows});
     FormCreate();
     nameForScreenReaders();
@@ -242,26 +243,17 @@ void TForm1::applyDesignedLook()
 
 void TForm1::setTextViewColors(const QColor &text, const QColor &background)
 {
-    QPalette p = RichEdit1->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Text, text);
-        p.setColor(group, QPalette::Base, background);
-        p.setColor(group, QPalette::Window, background);
-        p.setColor(group, QPalette::Highlight, text);
-        p.setColor(group, QPalette::HighlightedText, background);
-    }
-    RichEdit1->setPalette(p);
-    RichEdit1->viewport()->update();
+    setTextColours(RichEdit1, text, background);
 }
 
 QColor TForm1::textViewTextColor() const
 {
-    return RichEdit1->palette().color(QPalette::Text);
+    return textColour(RichEdit1);
 }
 
 QColor TForm1::textViewBackground() const
 {
-    return RichEdit1->palette().color(QPalette::Base);
+    return backgroundColour(RichEdit1);
 }
 
 void TForm1::setPictureSet(int set)
@@ -464,7 +456,9 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    platform::guarded([this] { FormResize(); });
+    if (m_view) {
+        platform::guarded([this] { FormResize(); });
+    }
 }
 
 void TForm1::centreWithTheRealFrame()

@@ -30,6 +30,9 @@ class TForm4;
 class TForm5;
 class TAboutBox;
 class TLetterBox;
+namespace app {
+class ViewOptions;
+}
 namespace numerology_ui {
 class NumberCommands;
 }
@@ -194,7 +197,8 @@ public:
     // The text view's pop-up for its current selection; sets "Найти это слово" enabled.
     QMenu *RichEdit1PopupMenu();
 
-    // ---- View options (settings/MainWindowView.cpp) ----
+    // ---- View options (app/ViewOptions.h) ----
+    app::ViewOptions &viewOptions() const { return *m_view; }
     void N6Click();
     void N40Click();
     void N47Click();
@@ -207,8 +211,6 @@ public:
     void Panel2MouseMove(int x);
     void Panel2MouseUp();
     void FormResize();
-    bool Panel2Dragging = false;
-    void installViewOptions();
 
     // ---- Shell (shell/ShellCommands.h) ----
     void N29Click();
@@ -300,6 +302,7 @@ private:
     search::SearchBar *m_search = nullptr; // a child of the window
     numerology_ui::NumberCommands *m_numbers = nullptr; // a child of the window
     shell::ShellCommands *m_shell = nullptr;            // a child of the window
+    app::ViewOptions *m_view = nullptr;                     // a child of the window
     int m_pictureSet = 0;
     bool m_shownOnce = false;
     QString m_settingsFile; // vornel.ini, decided at start; empty in tests that need none

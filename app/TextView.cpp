@@ -157,3 +157,27 @@ void showDocument(QPlainTextEdit *view, const QString &text)
         y += layout->blockBoundingRect(b).height();
     }
 }
+
+void setTextColours(QPlainTextEdit *view, const QColor &text, const QColor &background)
+{
+    QPalette p = view->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::Base, background);
+        p.setColor(group, QPalette::Window, background);
+        p.setColor(group, QPalette::Highlight, text);
+        p.setColor(group, QPalette::HighlightedText, background);
+    }
+    view->setPalette(p);
+    view->viewport()->update();
+}
+
+QColor textColour(const QPlainTextEdit *view)
+{
+    return view->palette().color(QPalette::Text);
+}
+
+QColor backgroundColour(const QPlainTextEdit *view)
+{
+    return view->palette().color(QPalette::Base);
+}

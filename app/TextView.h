@@ -1,6 +1,7 @@
 // The text view's document: shown so that it is shaped once and painted once.
 #pragma once
 
+class QColor;
 class QPlainTextEdit;
 class QString;
 
@@ -15,3 +16,8 @@ void setUpTextView(QPlainTextEdit *view);
 // first paint, so the scroll bar gets its final range at once and is painted
 // once.
 void showDocument(QPlainTextEdit *view, const QString &text);
+
+// The text's colour and the background; the selection shows them swapped.
+void setTextColours(QPlainTextEdit *view, const QColor &text, const QColor &background);
+QColor textColour(const QPlainTextEdit *view);
+QColor backgroundColour(const QPlainTextEdit *view);

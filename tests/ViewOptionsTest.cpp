@@ -1,6 +1,7 @@
 // Tests of the main window's view options: panels, splitter, font and colours.
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
+#include "app/ViewOptions.h"
 #include "app/Pictures.h"
 #include "platform/ChoiceDialogs.h"
 
@@ -177,7 +178,7 @@ TEST_F(ViewOptions, splitterHoldsTheCatalogueBetween150And250)
     EXPECT_EQ(f.TreeView1->width(), 195);
 
     mouse(f.Panel2, QEvent::MouseButtonPress, 1, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_TRUE(f.Panel2Dragging);
+    EXPECT_TRUE(f.viewOptions().splitterDragging());
     mouse(f.Panel2, QEvent::MouseMove, 30, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(f.TreeView1->width(), 225);
     // The splitter followed: a position measured from its new place.
@@ -189,7 +190,7 @@ TEST_F(ViewOptions, splitterHoldsTheCatalogueBetween150And250)
     mouse(f.Panel2, QEvent::MouseMove, -500, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(f.TreeView1->width(), 150);
     mouse(f.Panel2, QEvent::MouseButtonRelease, -500, Qt::LeftButton, Qt::NoButton);
-    EXPECT_FALSE(f.Panel2Dragging);
+    EXPECT_FALSE(f.viewOptions().splitterDragging());
 
     mouse(f.Panel2, QEvent::MouseMove, 40, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(f.TreeView1->width(), 150);
