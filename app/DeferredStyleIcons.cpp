@@ -69,6 +69,8 @@ private:
 
 class DeferredIconsStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
         switch (which) {
@@ -90,7 +92,9 @@ namespace deferredicons {
 
 void install()
 {
-    QApplication::setStyle(new DeferredIconsStyle);
+    // Around the style the application would have, the one of -style or
+    // QT_STYLE_OVERRIDE included.
+    QApplication::setStyle(new DeferredIconsStyle(QApplication::style()));
 }
 
 } // namespace deferredicons
