@@ -476,8 +476,9 @@ TEST_F(Windows, theTextViewReportsEachCharacterWhereItIsDrawn)
     const QRect once = text->characterRect(far);
     view->verticalScrollBar()->setValue(2 * k);
     const QRect twice = text->characterRect(far);
-    // (At the very top the document's margin stands above the first line.)
-    EXPECT_NEAR(atStart.top() - once.top(), once.top() - twice.top(), view->document()->documentMargin());
+    // (At the very top the document's margin stands above the first line,
+    // and fractional line heights round to a pixel either way.)
+    EXPECT_NEAR(atStart.top() - once.top(), once.top() - twice.top(), view->document()->documentMargin() + 1);
     EXPECT_NEAR(atStart.top() - once.top(), k * first.height(), k);
     EXPECT_EQ(atStart.left(), twice.left());
     view->verticalScrollBar()->setValue(0);
