@@ -75,7 +75,7 @@ FORM_GROUPS = [
     ("Франц", "Франсуаза"), ("Степан", "Стефания"), ("Анна", "Анита"),
 ]
 # Ratchets: the strict run fails when a figure grows beyond its level at the last revision.
-MIN_QUOTED = 686
+MIN_QUOTED = 793
 # The whole corpus in Windows-1251 with CRLF, as the book counts it: its total and its median.
 MIN_TOTAL = 1608679
 MIN_MEDIAN = 1501
