@@ -39,7 +39,7 @@ ORIGINS = {
     # Languages the fixed set lacks; each one added here is needed by some name.
     "егип.", "фин.", "эст.", "венг.", "чеш.", "болг.", "серб.", "укр.", "ирл.",
     "осет.", "азерб.", "узб.", "башк.", "гот.", "финик.", "шотл.", "валл.",
-    "др.-сканд.", "баск.", "аккад.", "кабард.", "чечен.", "адыг.", "якут.", "бурят.", "калм.",
+    "др.-сканд.", "баск.", "аккад.", "сов.", "кабард.", "чечен.", "адыг.", "якут.", "бурят.", "калм.",
 }
 MIN_BYTES = 700
 STRICT_SMALL = True  # documents under MIN_BYTES fail the strict run
@@ -75,7 +75,7 @@ FORM_GROUPS = [
     ("Франц", "Франсуаза"), ("Степан", "Стефания"), ("Анна", "Анита"),
 ]
 # Ratchets: the strict run fails when a figure grows beyond its level at the last revision.
-MIN_QUOTED = 793
+MIN_QUOTED = 801
 # The whole corpus in Windows-1251 with CRLF, as the book counts it: its total and its median.
 MIN_TOTAL = 1608679
 MIN_MEDIAN = 1501
