@@ -44,7 +44,7 @@ class ShellCommands;
 }
 
 // The main window: catalogue, text view, toolbars, menus and status bar.
-// Handlers live in the folder of the subsystem they belong to.
+// Each subsystem is a part of its own, made here; the designer-named handlers hand over to it.
 class TForm1 : public QMainWindow, public CatalogueSelection, public settings::MainWindowLook {
     Q_OBJECT
 
