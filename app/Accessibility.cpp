@@ -354,7 +354,7 @@ public:
 
 } // namespace
 
-namespace accessibility {
+namespace app::accessibility {
 
 void install()
 {
@@ -412,4 +412,4 @@ void nameWindow(QWidget *window, const QString &kind)
     window->setProperty(kWindowKind, kind);
 }
 
-} // namespace accessibility
+} // namespace app::accessibility

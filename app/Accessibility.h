@@ -10,7 +10,7 @@ class QToolBar;
 class QString;
 class QWidget;
 
-namespace accessibility {
+namespace app::accessibility {
 
 // Once, after the application object exists, so that these interfaces come
 // before Qt's own.
@@ -40,4 +40,4 @@ void queueFromBus(QAction *item);
 // A window read as "kind: caption", for windows captioned only by the name they show.
 void nameWindow(QWidget *window, const QString &kind);
 
-} // namespace accessibility
+} // namespace app::accessibility

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace AdjustResolution {
+namespace app::AdjustResolution {
 namespace {
 
 constexpr int kSmallScreen = 800;
@@ -151,4 +151,4 @@ Fit FitToScreenWidth(QWidget *window, int screenWidth, const QList<QWidget *> &f
     return fit;
 }
 
-} // namespace AdjustResolution
+} // namespace app::AdjustResolution

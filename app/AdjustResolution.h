@@ -10,7 +10,7 @@ class QRect;
 class QWidget;
 
 // Fitting the main window to the width of the screen.
-namespace AdjustResolution {
+namespace app::AdjustResolution {
 
 // The scale in per cent for a screen W pixels wide; none between 801 and 1024.
 std::optional<int> ScalePercent(int screenWidth);
@@ -48,4 +48,4 @@ int Scaled(int value, int percent);
 // actually gets (a small font set may lack the designed faces); it never shrinks.
 void GrowToText(QWidget *control);
 
-} // namespace AdjustResolution
+} // namespace app::AdjustResolution

@@ -9,7 +9,7 @@
 #include <QPolygonF>
 #include <QStyledItemDelegate>
 
-using vornel::CatalogueNode;
+using catalogue::CatalogueNode;
 
 namespace {
 
@@ -82,7 +82,7 @@ bool isAncestorOrSelf(const CatalogueNode *ancestor, const CatalogueNode *node)
 
 } // namespace
 
-TCatalogueView::TCatalogueView(const vornel::Catalogue &catalogue, QWidget *parent)
+TCatalogueView::TCatalogueView(const catalogue::Catalogue &catalogue, QWidget *parent)
     : QTreeWidget(parent), m_catalogue(catalogue)
 {
     setObjectName(QStringLiteral("TreeView1"));

@@ -15,15 +15,15 @@ class TCatalogueView : public QTreeWidget {
 public:
     // Answers the picture of a node: its selected picture while selected,
     // else by kind and expanded state.
-    using PictureFunction = std::function<QIcon(const vornel::CatalogueNode *, bool expanded, bool selected)>;
+    using PictureFunction = std::function<QIcon(const catalogue::CatalogueNode *, bool expanded, bool selected)>;
 
-    TCatalogueView(const vornel::Catalogue &catalogue, QWidget *parent = nullptr);
+    TCatalogueView(const catalogue::Catalogue &catalogue, QWidget *parent = nullptr);
 
     void setPictureFunction(PictureFunction f);
-    const vornel::CatalogueNode *selectedNode() const;
-    void selectNode(const vornel::CatalogueNode *node);
-    QTreeWidgetItem *itemOf(const vornel::CatalogueNode *node) const;
-    const vornel::CatalogueNode *nodeOf(const QTreeWidgetItem *item) const;
+    const catalogue::CatalogueNode *selectedNode() const;
+    void selectNode(const catalogue::CatalogueNode *node);
+    QTreeWidgetItem *itemOf(const catalogue::CatalogueNode *node) const;
+    const catalogue::CatalogueNode *nodeOf(const QTreeWidgetItem *item) const;
     QIcon pictureOf(const QTreeWidgetItem *item, bool selected) const;
     // Whole rows the view shows at its current height, with its real row height.
     int fullRowsInView() const;
@@ -40,7 +40,7 @@ public:
 
 signals:
     // The selected node changed, whoever changed it.
-    void selectionChanged(const vornel::CatalogueNode *node);
+    void selectionChanged(const catalogue::CatalogueNode *node);
     // A mouse click anywhere in the view.
     void clicked();
     // A key was released while the view had the focus.
@@ -65,7 +65,7 @@ private:
     // Whether a point of the viewport lies on an item's picture or text.
     bool onPictureOrText(const QTreeWidgetItem *item, const QPoint &pos) const;
 
-    const vornel::Catalogue &m_catalogue;
+    const catalogue::Catalogue &m_catalogue;
     std::vector<QTreeWidgetItem *> m_items;
     PictureFunction m_picture;
     QColor m_selectionMark{0, 128, 192};

@@ -30,7 +30,7 @@ QAction *item(TForm1 *form, const char *name, const QString &caption, const QKey
     }
     QAction *a = makeCommand(form, name, caption, shortcut, std::move(run));
     if (picture >= 0) {
-        a->setIcon(pictures::command(picture));
+        a->setIcon(app::pictures::command(picture));
     }
     return a;
 }
@@ -68,7 +68,7 @@ QAction *gap(QToolBar *bar, const char *name, int width)
 {
     auto *spacer = new QWidget(bar);
     spacer->setFixedWidth(width);
-    accessibility::decoration(spacer);
+    app::accessibility::decoration(spacer);
     QAction *a = bar->addWidget(spacer);
     a->setObjectName(QString::fromLatin1(name));
     return a;
@@ -175,7 +175,7 @@ void TForm1::createCommands()
     ToolBar1->setContextMenuPolicy(Qt::CustomContextMenu);
     QFont barFont(QStringLiteral("MS Sans Serif"));
     barFont.setPixelSize(11);
-    ToolBar1->setFont(AdjustResolution::FittedFont(barFont, platform::screenWidth()));
+    ToolBar1->setFont(app::AdjustResolution::FittedFont(barFont, platform::screenWidth()));
     addToolBar(Qt::TopToolBarArea, ToolBar1);
     ToolButton1 = button(this, ToolBar1, "ToolButton1", QStringLiteral("Назад"), QStringLiteral("Назад"), 0,
                          &TForm1::ToolButton1Click);
@@ -300,7 +300,7 @@ void TForm1::createCommands()
             [this](const QPoint &pos) { platform::guarded([&] { RichEdit1ContextMenu(pos); }); });
     // Commands that open a modal window run after a call of the accessibility bus has returned.
     for (QAction *a : {N29, N8, N9, N14, N27, N12, N17, N24, N25, N44, N50}) {
-        accessibility::queueFromBus(a);
+        app::accessibility::queueFromBus(a);
     }
 }
 
@@ -312,7 +312,7 @@ void TForm1::createNumberPanel()
     ToolBar3->setFixedHeight(27);
     QFont designed(QStringLiteral("Microsoft Sans Serif"));
     designed.setPixelSize(11);
-    const QFont font = AdjustResolution::FittedFont(designed, platform::screenWidth());
+    const QFont font = app::AdjustResolution::FittedFont(designed, platform::screenWidth());
     ToolBar3->setFont(font);
     ToolBar3->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     auto *noToolTip = new NoToolTip(ToolBar3);

@@ -88,7 +88,7 @@ public:
 
 } // namespace
 
-namespace deferredicons {
+namespace app::deferredicons {
 
 void install()
 {
@@ -97,4 +97,4 @@ void install()
     QApplication::setStyle(new DeferredIconsStyle(QApplication::style()));
 }
 
-} // namespace deferredicons
+} // namespace app::deferredicons

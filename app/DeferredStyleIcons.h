@@ -2,9 +2,9 @@
 // when a button is first drawn.
 #pragma once
 
-namespace deferredicons {
+namespace app::deferredicons {
 
 // Wraps the application's style; call before the first widget is made.
 void install();
 
-} // namespace deferredicons
+} // namespace app::deferredicons

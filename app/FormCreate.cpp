@@ -53,7 +53,8 @@ void TForm1::FormCreate()
             fitted.append(w);
         }
     }
-    const AdjustResolution::Fit fit = AdjustResolution::FitToScreenWidth(this, platform::screenWidth(), fitted);
+    const app::AdjustResolution::Fit fit =
+        app::AdjustResolution::FitToScreenWidth(this, platform::screenWidth(), fitted);
     m_scalePercent = fit.percent;
     // The catalogue's width is kept within its limits at every scale, as a
     // stored width is at later starts.
@@ -85,14 +86,14 @@ void TForm1::FormCreate()
 
     // Empty boxes for the view items that are off: their pictures show the state.
     if (!N6->isChecked()) {
-        N6->setIcon(pictures::command(14));
-        ToolButton18->setIcon(pictures::command(16));
+        N6->setIcon(app::pictures::command(14));
+        ToolButton18->setIcon(app::pictures::command(16));
     }
     if (!N40->isChecked()) {
-        N40->setIcon(pictures::command(14));
+        N40->setIcon(app::pictures::command(14));
     }
     if (!N47->isChecked()) {
-        N47->setIcon(pictures::command(14));
+        N47->setIcon(app::pictures::command(14));
     }
 
     // Margins keep the text clear of the view's edges.
@@ -124,7 +125,7 @@ void TForm1::FormCreate()
     setToolBarCaptions(toolBarCaptions());
     for (QAction *a : ToolBar3->actions()) {
         if (auto *button = qobject_cast<QToolButton *>(ToolBar3->widgetForAction(a))) {
-            AdjustResolution::GrowToText(button);
+            app::AdjustResolution::GrowToText(button);
             if (ToolBar3->maximumHeight() < button->maximumHeight() + 6) {
                 ToolBar3->setFixedHeight(button->maximumHeight() + 6);
             }

@@ -35,8 +35,8 @@
 #include <QFrame>
 #include <utility>
 
-using vornel::Catalogue;
-using vornel::CatalogueNode;
+using catalogue::Catalogue;
+using catalogue::CatalogueNode;
 
 namespace {
 
@@ -99,21 +99,21 @@ private:
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : TForm1(vornel::Catalogue(), parent) {}
+TForm1::TForm1(QWidget *parent) : TForm1(catalogue::Catalogue(), parent) {}
 
-TForm1::TForm1(vornel::Catalogue catalogue, QWidget *parent) : TForm1(std::move(catalogue), QString(), parent) {}
+TForm1::TForm1(catalogue::Catalogue catalogue, QWidget *parent) : TForm1(std::move(catalogue), QString(), parent) {}
 
-TForm1::TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *parent)
+TForm1::TForm1(catalogue::Catalogue catalogue, QString settingsFile, QWidget *parent)
     : QMainWindow(parent), m_catalogue(std::move(catalogue)), m_settingsFile(std::move(settingsFile))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kCaption);
     createComponents();
-    m_numbers = new numerology_ui::NumberCommands({this, this, &m_hints, &m_windows});
+    m_numbers = new numerology::NumberCommands({this, this, &m_hints, &m_windows});
     createCommands();
     // Search in all documents, name days, name choice, the shortlist and the full name.
-    vornel::explore::installExploreCommands({this, this, &m_hints, TreeView1, RichEdit1, N22, N39, PopupMenu2,
-                                             PopupMenu3, m_settingsFile});
+    explore::installExploreCommands(
+        {this, this, &m_hints, TreeView1, RichEdit1, N22, N39, PopupMenu2, PopupMenu3, m_settingsFile});
     applyDesignedLook();
     installStatusHints();
     m_view = new app::ViewOptions({this, TreeView1, Panel2, Panel1, RichEdit1, ToolBar1, ToolBar3, N6, N40, N47, ToolButton18});
@@ -134,7 +134,7 @@ void TForm1::createComponents()
     TreeView1 = new TCatalogueView(m_catalogue);
     TreeView1->setPictureFunction([this](const CatalogueNode *node, bool expanded, bool selected) {
         const int picture = selected ? node->selectedPicture() : TreeView1GetImageIndex(node, expanded);
-        return pictures::node(picture, m_pictureSet);
+        return app::pictures::node(picture, m_pictureSet);
     });
     connect(TreeView1, &TCatalogueView::selectionChanged, this,
             [this](const CatalogueNode *node) { platform::guarded([&] { TreeView1Change(node); }); });
@@ -218,7 +218,7 @@ void TForm1::applyDesignedLook()
     treeFont.setPointSize(10);
     treeFont.setBold(true);
     // Made at once at the size the fit to the screen gives it (FormCreate).
-    TreeView1->setFont(AdjustResolution::FittedFont(treeFont, platform::screenWidth()));
+    TreeView1->setFont(app::AdjustResolution::FittedFont(treeFont, platform::screenWidth()));
     QPalette tp = TreeView1->palette();
     // Silver text needs a dark ground to be read.
     const QColor treeGround(31, 52, 77);
@@ -340,12 +340,12 @@ void TForm1::TreeView1Change(const CatalogueNode *node)
     const bool root = Catalogue::isGenderRoot(node);
     ToolButton4->setEnabled(!root);
     N35->setEnabled(!root);
-    ToolButton1->setEnabled(node->text() != cp1251::encode(u"Женские"));
+    ToolButton1->setEnabled(node->text() != platform::cp1251::encode(u"Женские"));
     const CatalogueNode *selected = selectedNode();
-    ToolButton2->setEnabled(!(selected && selected->text() == cp1251::encode(u"Ясон")));
+    ToolButton2->setEnabled(!(selected && selected->text() == platform::cp1251::encode(u"Ясон")));
 
-    const QByteArray document = vornel::LoadDocument(node->text());
-    showDocument(RichEdit1, cp1251::decode(document));
+    const QByteArray document = catalogue::LoadDocument(node->text());
+    showDocument(RichEdit1, platform::cp1251::decode(document));
 
     const bool group = Catalogue::HasChildren(node);
     setWindowTitle(group ? kCaption : QStringLiteral("Vornel - ") + node->displayText());
@@ -359,9 +359,9 @@ void TForm1::TreeView1Change(const CatalogueNode *node)
 int TForm1::TreeView1GetImageIndex(const CatalogueNode *node, bool expanded) const
 {
     if (Catalogue::HasChildren(node)) {
-        return expanded ? vornel::OpenFolder : vornel::ClosedFolder;
+        return expanded ? catalogue::OpenFolder : catalogue::ClosedFolder;
     }
-    return vornel::InfoMark;
+    return catalogue::InfoMark;
 }
 
 void TForm1::TreeView1KeyUp()
@@ -425,8 +425,8 @@ void TForm1::showEvent(QShowEvent *event)
         const QMargins known = knownFrameMargins(this);
         const bool guessed = known.isNull() && framesWindows();
         // A stored size is the user's; only the first start widens to show every command.
-        AdjustResolution::FitIntoArea(this, platform::availableArea(), guessed ? kUsualFrame : known,
-                                      m_sizeStored ? 0 : contentWidth(this));
+        app::AdjustResolution::FitIntoArea(this, platform::availableArea(), guessed ? kUsualFrame : known,
+                                           m_sizeStored ? 0 : contentWidth(this));
         // Centred once more with the real frame when the window manager has put it on.
         if (guessed) {
             m_frameGuessed = true;
@@ -472,7 +472,8 @@ void TForm1::centreWithTheRealFrame()
     }
     m_frameGuessed = false;
     if (real != kUsualFrame && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        AdjustResolution::FitIntoArea(this, platform::availableArea(), real, m_sizeStored ? 0 : contentWidth(this));
+        app::AdjustResolution::FitIntoArea(this, platform::availableArea(), real,
+                                           m_sizeStored ? 0 : contentWidth(this));
     }
 }
 
@@ -484,7 +485,7 @@ void TForm1::keepOnTheScreen()
     }
     const QRect area = platform::availableArea();
     if (!area.contains(frameGeometry())) {
-        AdjustResolution::FitIntoArea(this, area, real, m_sizeStored ? 0 : contentWidth(this));
+        app::AdjustResolution::FitIntoArea(this, area, real, m_sizeStored ? 0 : contentWidth(this));
     }
 }
 
@@ -521,10 +522,10 @@ void TForm1::nameForScreenReaders()
     }
     const QString panels[] = {QStringLiteral("Дата"), QStringLiteral("Всего имён"), QStringLiteral("Подсказка")};
     for (int i = 0; i < 3 && i < m_statusPanels.size(); ++i) {
-        accessibility::speakAs(m_statusPanels[i], panels[i], accessibility::Caption::WhenEmpty);
+        app::accessibility::speakAs(m_statusPanels[i], panels[i], app::accessibility::Caption::WhenEmpty);
     }
     if (m_statusPanels.size() > 3) {
-        accessibility::decoration(m_statusPanels[3]); // stays empty
+        app::accessibility::decoration(m_statusPanels[3]); // stays empty
     }
     RichEdit1->setAccessibleName(QStringLiteral("Текст об имени"));
     Panel2->setAccessibleName(QStringLiteral("Разделитель"));
@@ -541,7 +542,7 @@ void TForm1::nameForScreenReaders()
         if (!bar) {
             continue;
         }
-        accessibility::reachByTab(bar);
+        app::accessibility::reachByTab(bar);
         for (QAction *a : bar->actions()) {
             QWidget *w = bar->widgetForAction(a);
             if (w && (w->focusPolicy() & Qt::TabFocus)) {

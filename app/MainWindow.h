@@ -33,7 +33,7 @@ class TLetterBox;
 namespace app {
 class ViewOptions;
 }
-namespace numerology_ui {
+namespace numerology {
 class NumberCommands;
 }
 namespace search {
@@ -51,9 +51,9 @@ class TForm1 : public QMainWindow, public CatalogueSelection, public settings::M
 public:
     explicit TForm1(QWidget *parent = nullptr);
     // With another catalogue than the built-in one (tests).
-    explicit TForm1(vornel::Catalogue catalogue, QWidget *parent = nullptr);
+    explicit TForm1(catalogue::Catalogue catalogue, QWidget *parent = nullptr);
     // With the settings file decided at start; an empty path: no settings file.
-    TForm1(vornel::Catalogue catalogue, QString settingsFile, QWidget *parent = nullptr);
+    TForm1(catalogue::Catalogue catalogue, QString settingsFile, QWidget *parent = nullptr);
     ~TForm1() override;
 
     void setSecondaryWindows(const SecondaryWindows &windows) { m_windows = windows; }
@@ -66,12 +66,12 @@ public:
     TForm2 *form2() { return SecondaryWindows::built(m_windows.form2, m_windows.makeForm2); }
     TLetterBox *letterBox() { return SecondaryWindows::built(m_windows.letterBox, m_windows.makeLetterBox); }
 
-    const vornel::Catalogue &catalogue() const override { return m_catalogue; }
-    const vornel::CatalogueNode *selectedNode() const override;
+    const catalogue::Catalogue &catalogue() const override { return m_catalogue; }
+    const catalogue::CatalogueNode *selectedNode() const override;
     // Every selection from code comes here.
-    void select(const vornel::CatalogueNode *node, SelectionCause cause) override;
+    void select(const catalogue::CatalogueNode *node, SelectionCause cause) override;
     // Selects a node as the saved selection is: the selection change runs, the click action not.
-    void selectNode(const vornel::CatalogueNode *node) { select(node, SelectionCause::SavedSelection); }
+    void selectNode(const catalogue::CatalogueNode *node) { select(node, SelectionCause::SavedSelection); }
 
     QString statusPanel(int index) const;
     void setStatusPanel(int index, const QString &text);
@@ -150,8 +150,8 @@ public:
     QAction *N48 = nullptr;                                    // PopupMenu6
 
     // ---- Selection and navigation (app/) ----
-    void TreeView1Change(const vornel::CatalogueNode *node);
-    int TreeView1GetImageIndex(const vornel::CatalogueNode *node, bool expanded) const;
+    void TreeView1Change(const catalogue::CatalogueNode *node);
+    int TreeView1GetImageIndex(const catalogue::CatalogueNode *node, bool expanded) const;
     void TreeView1KeyUp();
     void ToolButton1Click();
     void ToolButton2Click();
@@ -295,12 +295,12 @@ private:
     void installStatusHints();
     void stepSelection(bool forward);
 
-    vornel::Catalogue m_catalogue;
+    catalogue::Catalogue m_catalogue;
     SecondaryWindows m_windows;
     QList<QLabel *> m_statusPanels;
     HintPanel m_hints;
     search::SearchBar *m_search = nullptr; // a child of the window
-    numerology_ui::NumberCommands *m_numbers = nullptr; // a child of the window
+    numerology::NumberCommands *m_numbers = nullptr;    // a child of the window
     shell::ShellCommands *m_shell = nullptr;            // a child of the window
     app::ViewOptions *m_view = nullptr;                     // a child of the window
     int m_pictureSet = 0;

@@ -77,7 +77,7 @@ void TForm1::applySettings(const settings::Settings &stored)
     // A missing or empty face keeps the design face.
     if (!stored.textViewFace.isEmpty()) {
         QFont f = RichEdit1->font();
-        f.setFamily(cp1251::decode(stored.textViewFace));
+        f.setFamily(platform::cp1251::decode(stored.textViewFace));
         RichEdit1->setFont(f);
     }
     // Only the check marks here; the completion shows or hides the panels.
@@ -113,7 +113,7 @@ void TForm1::applySettings(const settings::Settings &stored)
     }
     setToolBarCaptions(stored.toolBarCaptions);
     // The saved node is selected once the catalogue is set up; a caption it no longer has selects nothing.
-    if (const vornel::CatalogueNode *node = m_catalogue.FindNodeByText(stored.selectedNode)) {
+    if (const catalogue::CatalogueNode *node = m_catalogue.FindNodeByText(stored.selectedNode)) {
         selectNode(node);
     }
 }
@@ -135,7 +135,7 @@ settings::Settings TForm1::collectSettings() const
     const QFont font = RichEdit1->font();
     s.textViewBackground = textViewBackground();
     s.textViewColor = textViewTextColor();
-    s.textViewFace = cp1251::encodeLossy(font.family());
+    s.textViewFace = platform::cp1251::encodeLossy(font.family());
     s.textViewStyle =
         (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
     s.textViewSize = font.pointSize() > 0 ? font.pointSize() : kDesignTextSize;
@@ -143,7 +143,7 @@ settings::Settings TForm1::collectSettings() const
     s.numberPanelShown = N47->isChecked();
     s.nameSearch = RadioButton1->isChecked();
     s.documentSearch = RadioButton2->isChecked();
-    const vornel::CatalogueNode *node = selectedNode();
+    const catalogue::CatalogueNode *node = selectedNode();
     s.selectedNode = node ? node->text() : QByteArray();
     s.windowHeight = height();
     s.windowWidth = width();
@@ -261,8 +261,8 @@ void TForm1::setToolBarCaptions(bool shown)
     ToolBar1->setToolButtonStyle(shown ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     // Without captions the buttons keep their width and lose the caption's
     // height; both heights are the design's at the window's scale.
-    int height = AdjustResolution::Scaled(shown ? kCaptionedButtonHeight : ToolBar1->iconSize().height() + 6,
-                                          m_scalePercent);
+    int height = app::AdjustResolution::Scaled(shown ? kCaptionedButtonHeight : ToolBar1->iconSize().height() + 6,
+                                               m_scalePercent);
     // Every button as wide and as high as the longest caption needs in the
     // font it gets, hidden buttons included, so none is cut when shown.
     int width = 0;
@@ -284,6 +284,6 @@ void TForm1::setToolBarCaptions(bool shown)
 void TForm1::setToolBarButtonWidth(int designWidth)
 {
     for (QToolButton *button : toolBarButtons(ToolBar1)) {
-        button->setFixedWidth(AdjustResolution::Scaled(designWidth, m_scalePercent));
+        button->setFixedWidth(app::AdjustResolution::Scaled(designWidth, m_scalePercent));
     }
 }

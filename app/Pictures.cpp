@@ -10,7 +10,7 @@
 #include <array>
 #include <map>
 
-namespace pictures {
+namespace app::pictures {
 namespace {
 
 constexpr int kSize = 16;
@@ -272,4 +272,4 @@ QPixmap searchBar()
     return pm;
 }
 
-} // namespace pictures
+} // namespace app::pictures

@@ -5,7 +5,7 @@
 #include <QIcon>
 
 // Pictures drawn in code, so the program needs no icon theme.
-namespace pictures {
+namespace app::pictures {
 
 // ImageList1: the 19 command pictures (0..18).
 QIcon command(int index);
@@ -17,4 +17,4 @@ QIcon node(int picture, int colouring);
 // The search bar's picture.
 QPixmap searchBar();
 
-} // namespace pictures
+} // namespace app::pictures

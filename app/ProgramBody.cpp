@@ -30,7 +30,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace ProgramBody {
+namespace app::ProgramBody {
 namespace {
 
 // How long the desktop may take to activate a window before it counts as refused.
@@ -84,7 +84,7 @@ void CreateSecondaryWindows(TForm1 &form1, const QString &settingsFile, const QS
     form1.setSecondaryWindows(windows);
 }
 
-void NotifyRunningInstance(const previnst::SingleInstance &instance)
+void NotifyRunningInstance(const app::previnst::SingleInstance &instance)
 {
     instance.askToActivate();
     platform::showMessage(nullptr, QStringLiteral("Программа уже запущена!"), QStringLiteral("Предупреждение"),
@@ -117,9 +117,9 @@ void BringToFront(QWidget *window, const QString &activationToken)
     });
 }
 
-void ServeLaterStarts(previnst::SingleInstance &instance, QWidget *mainWindow)
+void ServeLaterStarts(app::previnst::SingleInstance &instance, QWidget *mainWindow)
 {
-    QObject::connect(&instance, &previnst::SingleInstance::activationRequested, mainWindow,
+    QObject::connect(&instance, &app::previnst::SingleInstance::activationRequested, mainWindow,
                      [window = QPointer<QWidget>(mainWindow)](const QString &token) {
                          platform::guarded([&] {
                              if (window) {
@@ -210,4 +210,4 @@ void EndWithTheSession(TForm1 &form1)
     }
 }
 
-} // namespace ProgramBody
+} // namespace app::ProgramBody

@@ -6,12 +6,12 @@
 class QWidget;
 class TForm1;
 
-namespace previnst {
+namespace app::previnst {
 class SingleInstance;
 }
 
 // The steps of the program body around the creation of the windows.
-namespace ProgramBody {
+namespace app::ProgramBody {
 
 // Deletes the stale settings files "settings.ini" and "setting.ini" of the
 // program's folder; a file that cannot be deleted stays. An installed
@@ -25,7 +25,7 @@ void DeleteStaleFiles(const QString &programFolder, const QString &settingsFile 
 void CreateSecondaryWindows(TForm1 &form1, const QString &settingsFile, const QString &programFolder);
 
 // A later start: brings the running instance to the front and tells the user.
-void NotifyRunningInstance(const previnst::SingleInstance &instance);
+void NotifyRunningInstance(const app::previnst::SingleInstance &instance);
 
 // Restores a minimised window and brings it to the front, with the
 // activation token of the start that asked where the desktop needs one;
@@ -33,7 +33,7 @@ void NotifyRunningInstance(const previnst::SingleInstance &instance);
 void BringToFront(QWidget *window, const QString &activationToken = {});
 
 // The first instance answers later starts by bringing its main window to the front.
-void ServeLaterStarts(previnst::SingleInstance &instance, QWidget *mainWindow);
+void ServeLaterStarts(app::previnst::SingleInstance &instance, QWidget *mainWindow);
 
 // The end of the session: SIGTERM and SIGHUP close the program as the user
 // would (through the event loop, so the main window writes its settings);
@@ -42,4 +42,4 @@ void ServeLaterStarts(previnst::SingleInstance &instance, QWidget *mainWindow);
 // display goes away, the settings are written before Qt ends the program.
 void EndWithTheSession(TForm1 &form1);
 
-} // namespace ProgramBody
+} // namespace app::ProgramBody

@@ -20,11 +20,11 @@ bool runsClickAction(SelectionCause cause);
 
 class CatalogueSelection {
 public:
-    virtual const vornel::Catalogue &catalogue() const = 0;
-    virtual const vornel::CatalogueNode *selectedNode() const = 0;
+    virtual const catalogue::Catalogue &catalogue() const = 0;
+    virtual const catalogue::CatalogueNode *selectedNode() const = 0;
     // Selects the node (none keeps the selection), which runs the selection
     // change, then the click action where the cause runs it.
-    virtual void select(const vornel::CatalogueNode *node, SelectionCause cause) = 0;
+    virtual void select(const catalogue::CatalogueNode *node, SelectionCause cause) = 0;
 
 protected:
     ~CatalogueSelection() = default;

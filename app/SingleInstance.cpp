@@ -18,7 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-namespace previnst {
+namespace app::previnst {
 namespace {
 
 const QByteArray kActivate = QByteArrayLiteral("activate");
@@ -404,4 +404,4 @@ bool SingleInstance::askToActivate(const QByteArray &token, int timeoutMs) const
     return false;
 }
 
-} // namespace previnst
+} // namespace app::previnst

@@ -11,7 +11,7 @@ class QSocketNotifier;
 // One running instance per user: a lock held on a file for the whole run,
 // and a Unix socket in a folder only the user can enter, through which a
 // later start asks the running instance to come to the front.
-namespace previnst {
+namespace app::previnst {
 
 struct InstanceNames {
     QString lockFile;   // full path of the lock file
@@ -69,4 +69,4 @@ private:
     bool m_previous = false;
 };
 
-} // namespace previnst
+} // namespace app::previnst

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-using vornel::CatalogueNode;
+using catalogue::CatalogueNode;
 
 QMenu *TForm1::RichEdit1PopupMenu()
 {
@@ -16,7 +16,7 @@ QMenu *TForm1::RichEdit1PopupMenu()
     if (selected.isEmpty()) {
         return PopupMenu1;
     }
-    N49->setEnabled(vornel::isSearchableSelection(selected));
+    N49->setEnabled(search::isSearchableSelection(selected));
     return PopupMenu4;
 }
 

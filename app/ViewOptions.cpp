@@ -72,8 +72,8 @@ void ViewOptions::toggleCatalogue()
     m_parts.catalogue->setVisible(shown);
     m_parts.splitter->setVisible(shown);
     redrawInFull(m_parts.text);
-    m_parts.catalogueItem->setIcon(pictures::command(shown ? 13 : 14));
-    m_parts.catalogueButton->setIcon(pictures::command(shown ? 11 : 16));
+    m_parts.catalogueItem->setIcon(app::pictures::command(shown ? 13 : 14));
+    m_parts.catalogueButton->setIcon(app::pictures::command(shown ? 11 : 16));
 }
 
 void ViewOptions::toggleToolBar()
@@ -81,7 +81,7 @@ void ViewOptions::toggleToolBar()
     m_parts.toolBarItem->setChecked(!m_parts.toolBarItem->isChecked());
     m_parts.mainToolBar->setVisible(m_parts.toolBarItem->isChecked());
     redrawInFull(m_parts.text);
-    m_parts.toolBarItem->setIcon(pictures::command(m_parts.toolBarItem->isChecked() ? 13 : 14));
+    m_parts.toolBarItem->setIcon(app::pictures::command(m_parts.toolBarItem->isChecked() ? 13 : 14));
 }
 
 void ViewOptions::toggleNumberPanel()
@@ -89,7 +89,7 @@ void ViewOptions::toggleNumberPanel()
     m_parts.numberPanelItem->setChecked(!m_parts.numberPanelItem->isChecked());
     m_parts.numberPanel->setVisible(m_parts.numberPanelItem->isChecked());
     redrawInFull(m_parts.text);
-    m_parts.numberPanelItem->setIcon(pictures::command(m_parts.numberPanelItem->isChecked() ? 13 : 14));
+    m_parts.numberPanelItem->setIcon(app::pictures::command(m_parts.numberPanelItem->isChecked() ? 13 : 14));
 }
 
 void ViewOptions::chooseFont()

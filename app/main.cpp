@@ -47,7 +47,7 @@ public:
             static_cast<QWidget *>(watched)->window() == m_window) {
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(vornel::ProgramIcon());
+                QApplication::setWindowIcon(shell::ProgramIcon());
                 deleteLater();
             });
         }
@@ -63,19 +63,19 @@ private:
 int main(int argc, char *argv[])
 {
     // One instance per user: the lock is taken before anything else.
-    previnst::SingleInstance instance(previnst::namesFor(QStringLiteral("Vnl")));
+    app::previnst::SingleInstance instance(app::previnst::namesFor(QStringLiteral("Vnl")));
 
     QApplication app(argc, argv);
-    deferredicons::install();
-    accessibility::install();
+    app::deferredicons::install();
+    app::accessibility::install();
     QApplication::setApplicationName(QStringLiteral("Vornel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vornel"));
     platform::setApplicationTitle(QStringLiteral("Vornel"));
     // Qt's own texts (context menus, message boxes, standard dialogs) in Russian.
     platform::installQtTranslations();
     if (instance.PreviousInstance()) {
-        QApplication::setWindowIcon(vornel::ProgramIcon());
-        ProgramBody::NotifyRunningInstance(instance);
+        QApplication::setWindowIcon(shell::ProgramIcon());
+        app::ProgramBody::NotifyRunningInstance(instance);
         if (onWayland()) {
             endWithoutClosingTheDisplay(0);
         }
@@ -83,18 +83,18 @@ int main(int argc, char *argv[])
     }
     // Where the settings live is decided once, so reading and writing agree.
     const QString settingsFile = settings::settingsLocation(QCoreApplication::applicationDirPath());
-    ProgramBody::DeleteStaleFiles(QCoreApplication::applicationDirPath(), settingsFile);
+    app::ProgramBody::DeleteStaleFiles(QCoreApplication::applicationDirPath(), settingsFile);
     platform::registerFontSubstitutes();
 
     int code = 0;
     {
         // The windows, created once in this order (the later ones when first
         // needed); closing the first ends the program.
-        TForm1 form1(vornel::Catalogue(), settingsFile); // 1. main window
-        ProgramBody::CreateSecondaryWindows(form1, settingsFile, QCoreApplication::applicationDirPath());
+        TForm1 form1(catalogue::Catalogue(), settingsFile); // 1. main window
+        app::ProgramBody::CreateSecondaryWindows(form1, settingsFile, QCoreApplication::applicationDirPath());
 
-        ProgramBody::ServeLaterStarts(instance, &form1);
-        ProgramBody::EndWithTheSession(form1);
+        app::ProgramBody::ServeLaterStarts(instance, &form1);
+        app::ProgramBody::EndWithTheSession(form1);
         new IconAfterFirstPaint(&form1);
         form1.show();
         code = QApplication::exec();

@@ -10,17 +10,17 @@ namespace {
 
 void BM_LoadDocument(benchmark::State &state)
 {
-    const QByteArray name = cp1251::encode(u"Ярослава");
+    const QByteArray name = platform::cp1251::encode(u"Ярослава");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vornel::LoadDocument(name));
+        benchmark::DoNotOptimize(catalogue::LoadDocument(name));
     }
 }
 BENCHMARK(BM_LoadDocument);
 
 void BM_FindNodeByTextLast(benchmark::State &state)
 {
-    const vornel::Catalogue catalogue;
-    const QByteArray last = cp1251::encode(u"Ясон");
+    const catalogue::Catalogue catalogue;
+    const QByteArray last = platform::cp1251::encode(u"Ясон");
     for (auto _ : state) {
         benchmark::DoNotOptimize(catalogue.FindNodeByText(last));
     }
@@ -30,7 +30,7 @@ BENCHMARK(BM_FindNodeByTextLast);
 void BM_BuildCatalogue(benchmark::State &state)
 {
     for (auto _ : state) {
-        vornel::Catalogue catalogue;
+        catalogue::Catalogue catalogue;
         benchmark::DoNotOptimize(catalogue.size());
     }
 }

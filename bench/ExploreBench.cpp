@@ -10,7 +10,7 @@
 
 namespace {
 
-using vornel::explore::FullTextIndex;
+using explore::FullTextIndex;
 
 // The index file the build stages beside the program.
 const FullTextIndex &index()
@@ -26,9 +26,9 @@ const FullTextIndex &index()
 const QString kQueries[] = {QStringLiteral("победа"), QStringLiteral("Нюра"), QStringLiteral("\"защитник людей\""),
                             QStringLiteral("скандинавское имя"), QStringLiteral("победоносный")};
 
-vornel::explore::SearchRequest request(size_t i)
+explore::SearchRequest request(size_t i)
 {
-    vornel::explore::SearchRequest r;
+    explore::SearchRequest r;
     r.text = kQueries[i % std::size(kQueries)];
     return r;
 }
@@ -52,7 +52,7 @@ void BM_SnippetsOfTenRows(benchmark::State &state)
     size_t i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const vornel::explore::SearchResults results = built.search(request(i++));
+        const explore::SearchResults results = built.search(request(i++));
         state.ResumeTiming();
         for (int row = 0; row < 10; ++row) {
             benchmark::DoNotOptimize(results.snippet(row));
@@ -73,7 +73,7 @@ BENCHMARK(BM_OpenIndexFile)->Unit(benchmark::kMillisecond);
 // The same without the file: reading the 900 built-in documents into an index in memory.
 void BM_BuildFullTextIndex(benchmark::State &state)
 {
-    const vornel::Catalogue catalogue;
+    const catalogue::Catalogue catalogue;
     for (auto _ : state) {
         benchmark::DoNotOptimize(FullTextIndex::fromCatalogue(catalogue));
     }
@@ -84,7 +84,7 @@ void BM_OpenSearchWindow(benchmark::State &state)
 {
     const FullTextIndex &built = index();
     for (auto _ : state) {
-        vornel::explore::NameSearchWindow window(built, {});
+        explore::NameSearchWindow window(built, {});
         window.show();
         QApplication::processEvents();
     }

@@ -22,22 +22,22 @@
 
 namespace {
 
-using vornel::explore::DocumentFields;
-using vornel::explore::FullTextIndex;
+using explore::DocumentFields;
+using explore::FullTextIndex;
 
 // The documents of every name, as the program indexes them.
 const QList<DocumentFields> &builtInDocuments()
 {
     static const QList<DocumentFields> documents = [] {
         QList<DocumentFields> out;
-        const vornel::Catalogue catalogue;
+        const catalogue::Catalogue catalogue;
         for (int i = 0; i < catalogue.size(); ++i) {
-            const vornel::CatalogueNode *node = catalogue.node(i);
-            if (vornel::Catalogue::HasChildren(node) || node->level() < 2 ||
-                !vornel::HasDocument(vornel::DocumentKey(node->text()))) {
+            const catalogue::CatalogueNode *node = catalogue.node(i);
+            if (catalogue::Catalogue::HasChildren(node) || node->level() < 2 ||
+                !catalogue::HasDocument(catalogue::DocumentKey(node->text()))) {
                 continue;
             }
-            DocumentFields f = vornel::explore::parseDocument(cp1251::decode(vornel::LoadDocument(node->text())));
+            DocumentFields f = explore::parseDocument(platform::cp1251::decode(catalogue::LoadDocument(node->text())));
             f.name = node->displayText();
             out << f;
         }
@@ -72,7 +72,7 @@ QString buildIndexFile(const QList<DocumentFields> &documents, const QString &na
     const QString file = workFolder().filePath(name + QStringLiteral(".idx"));
     {
         Xapian::WritableDatabase db(dir, Xapian::DB_CREATE_OR_OVERWRITE | Xapian::DB_BACKEND_GLASS);
-        vornel::explore::writeIndex(db, documents);
+        explore::writeIndex(db, documents);
         db.commit();
     }
     QFile::remove(file);
@@ -132,9 +132,9 @@ void BM_QueryScaled(benchmark::State &state)
     size_t i = 0;
     qint64 hits = 0;
     for (auto _ : state) {
-        vornel::explore::SearchRequest r;
+        explore::SearchRequest r;
         r.text = kQueries[i++ % std::size(kQueries)];
-        const vornel::explore::SearchResults results = index->search(r);
+        const explore::SearchResults results = index->search(r);
         hits += results.hits.size();
     }
     state.counters["documents"] = count;
@@ -146,7 +146,7 @@ BENCHMARK(BM_QueryScaled)->Arg(900)->Arg(9000)->Arg(90000)->Unit(benchmark::kMil
 // after the first, so each node is found by its own text.
 QByteArray catalogueText(int copies)
 {
-    const QByteArray one(vornel::data::kCatalogue, vornel::data::kCatalogueSize);
+    const QByteArray one(catalogue::data::kCatalogue, catalogue::data::kCatalogueSize);
     QByteArray out = one;
     for (int c = 1; c < copies; ++c) {
         const QByteArray suffix = ' ' + QByteArray::number(c);
@@ -166,12 +166,12 @@ QByteArray catalogueText(int copies)
     return out;
 }
 
-const vornel::Catalogue &scaledCatalogue(int copies)
+const catalogue::Catalogue &scaledCatalogue(int copies)
 {
-    static std::map<int, std::unique_ptr<vornel::Catalogue>> made;
+    static std::map<int, std::unique_ptr<catalogue::Catalogue>> made;
     auto &c = made[copies];
     if (!c) {
-        c = std::make_unique<vornel::Catalogue>(catalogueText(copies));
+        c = std::make_unique<catalogue::Catalogue>(catalogueText(copies));
     }
     return *c;
 }
@@ -179,7 +179,7 @@ const vornel::Catalogue &scaledCatalogue(int copies)
 // Filling the catalogue view: its items for every node of the catalogue.
 void BM_CatalogueFillScaled(benchmark::State &state)
 {
-    const vornel::Catalogue &catalogue = scaledCatalogue(int(state.range(0)));
+    const catalogue::Catalogue &catalogue = scaledCatalogue(int(state.range(0)));
     QElapsedTimer timer;
     qint64 nsecs = 0;
     for (auto _ : state) {
@@ -196,7 +196,7 @@ BENCHMARK(BM_CatalogueFillScaled)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kM
 // Finding the catalogue's last node by its text.
 void BM_FindNodeByTextScaled(benchmark::State &state)
 {
-    const vornel::Catalogue &catalogue = scaledCatalogue(int(state.range(0)));
+    const catalogue::Catalogue &catalogue = scaledCatalogue(int(state.range(0)));
     const QByteArray last = catalogue.node(catalogue.size() - 1)->text();
     for (auto _ : state) {
         benchmark::DoNotOptimize(catalogue.FindNodeByText(last));

@@ -49,7 +49,7 @@
 #include <map>
 #include <memory>
 
-using vornel::CatalogueNode;
+using catalogue::CatalogueNode;
 
 namespace {
 
@@ -169,7 +169,7 @@ struct Program {
     {
         form = std::make_unique<TForm1>();
         // As the program makes them: the later windows are built when first opened.
-        ProgramBody::CreateSecondaryWindows(*form, QString(), QDir::currentPath());
+        app::ProgramBody::CreateSecondaryWindows(*form, QString(), QDir::currentPath());
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitForWindowActive(form.get())) {
@@ -178,19 +178,19 @@ struct Program {
         }
         untilPainted(form.get());
 
-        const vornel::Catalogue &c = form->catalogue();
+        const catalogue::Catalogue &c = form->catalogue();
         qsizetype size = -1;
         QString text;
         for (int i = 0; i < c.size(); ++i) {
             const CatalogueNode *node = c.node(i);
-            if (vornel::Catalogue::HasChildren(node)) {
+            if (catalogue::Catalogue::HasChildren(node)) {
                 continue;
             }
-            const QByteArray document = vornel::LoadDocument(node->text());
+            const QByteArray document = catalogue::LoadDocument(node->text());
             if (document.size() > size) {
                 size = document.size();
                 largest = node;
-                text = cp1251::decode(document);
+                text = platform::cp1251::decode(document);
             }
         }
         neighbour = c.PreviousNode(largest);
@@ -296,7 +296,7 @@ void BM_WordSearchClick(benchmark::State &state)
         state.PauseTiming();
         checkShown(state, &f);
         // After the last place the next click would say so in a message: start over.
-        if (vornel::findText(f.RichEdit1->document()->toPlainText(), p.frequentWord, f.search().wordFindPos()) < 0) {
+        if (search::findText(f.RichEdit1->document()->toPlainText(), p.frequentWord, f.search().wordFindPos()) < 0) {
             f.search().restartWordSearch();
             f.RichEdit1->verticalScrollBar()->setValue(0);
             settle();

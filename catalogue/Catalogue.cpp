@@ -6,11 +6,11 @@
 
 #include <QList>
 
-namespace vornel {
+namespace catalogue {
 
 QString CatalogueNode::displayText() const
 {
-    return cp1251::decode(m_text);
+    return platform::cp1251::decode(m_text);
 }
 
 Catalogue::Catalogue() : Catalogue(QByteArrayView(data::kCatalogue, data::kCatalogueSize)) {}
@@ -97,9 +97,9 @@ const CatalogueNode *Catalogue::FindNodeByText(QByteArrayView text) const
 
 bool Catalogue::isGenderRoot(const CatalogueNode *n)
 {
-    static const QByteArray female = cp1251::encode(u"Женские");
-    static const QByteArray male = cp1251::encode(u"Мужские");
+    static const QByteArray female = platform::cp1251::encode(u"Женские");
+    static const QByteArray male = platform::cp1251::encode(u"Мужские");
     return n && (n->text() == female || n->text() == male);
 }
 
-} // namespace vornel
+} // namespace catalogue

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace vornel {
+namespace catalogue {
 
 // Node pictures of the catalogue's picture set.
 enum NodePicture { OpenFolder = 0, ClosedFolder = 1, Arrow = 2, InfoMark = 3 };
@@ -59,4 +59,4 @@ private:
     std::vector<const CatalogueNode *> m_roots;
 };
 
-} // namespace vornel
+} // namespace catalogue

@@ -2,7 +2,7 @@
 #pragma once
 
 // The compiled-in data, generated at build time from data/.
-namespace vornel::data {
+namespace catalogue::data {
 
 struct DocumentEntry {
     const char *key;
@@ -20,4 +20,4 @@ extern const int kCatalogueSize;
 extern const DocumentEntry kDocuments[];
 extern const int kDocumentCount;
 
-} // namespace vornel::data
+} // namespace catalogue::data

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace vornel {
+namespace catalogue {
 namespace {
 
 const data::DocumentEntry *find(QByteArrayView key)
@@ -28,7 +28,7 @@ const data::DocumentEntry *find(QByteArrayView key)
 
 QByteArray DocumentKey(QByteArrayView nodeText)
 {
-    return cp1251::upper(nodeText);
+    return platform::cp1251::upper(nodeText);
 }
 
 bool HasDocument(QByteArrayView key)
@@ -40,9 +40,9 @@ QByteArray LoadDocument(QByteArrayView nodeText)
 {
     const data::DocumentEntry *e = find(DocumentKey(nodeText));
     if (!e) {
-        throw platform::Error(QStringLiteral("Resource %1 not found").arg(cp1251::decode(nodeText)));
+        throw platform::Error(QStringLiteral("Resource %1 not found").arg(platform::cp1251::decode(nodeText)));
     }
     return QByteArray(e->bytes, e->size);
 }
 
-} // namespace vornel
+} // namespace catalogue

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-namespace vornel {
+namespace catalogue {
 
 // The node text with every small letter turned into its capital by the
 // Windows-1251 rules (ё becomes Ё).
@@ -16,4 +16,4 @@ QByteArray LoadDocument(QByteArrayView nodeText);
 // Whether a document with this key is built in.
 bool HasDocument(QByteArrayView key);
 
-} // namespace vornel
+} // namespace catalogue

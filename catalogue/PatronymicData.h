@@ -2,7 +2,7 @@
 // from data/patronymics.txt.
 #pragma once
 
-namespace vornel::data {
+namespace catalogue::data {
 
 struct PatronymicException {
     const char *name;     // UTF-8, as the catalogue spells it
@@ -13,4 +13,4 @@ struct PatronymicException {
 extern const PatronymicException kPatronymicExceptions[];
 extern const int kPatronymicExceptionCount;
 
-} // namespace vornel::data
+} // namespace catalogue::data

@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
-using namespace vornel;
+using namespace catalogue;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QHash>
 
-namespace vornel {
+namespace catalogue {
 namespace {
 
 bool isRussianLetter(QChar c)
@@ -180,4 +180,4 @@ bool hasPatronymicException(QStringView fatherName)
     return exceptions().contains(fatherName.trimmed().toString().toLower());
 }
 
-} // namespace vornel
+} // namespace catalogue

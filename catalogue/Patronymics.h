@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vornel {
+namespace catalogue {
 
 struct Patronymics {
     QStringList son;      // the usual form first
@@ -30,4 +30,4 @@ QString normalizeName(QStringView name);
 // overrides them (for the reference windows and the tests).
 bool hasPatronymicException(QStringView fatherName);
 
-} // namespace vornel
+} // namespace catalogue

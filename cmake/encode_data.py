@@ -58,7 +58,7 @@ def main():
     with open(a.out + ".tmp", "w", encoding="ascii") as f:
         f.write("// Generated from data/ by cmake/encode_data.py. Do not edit.\n")
         f.write('#include "catalogue/DocumentData.h"\n\n')
-        f.write("namespace vornel::data {\n\n")
+        f.write("namespace catalogue::data {\n\n")
         f.write(f"const char kCatalogue[] = {literal(catalogue)};\n")
         f.write(f"const int kCatalogueSize = {len(catalogue)};\n\n")
         f.write("const DocumentEntry kDocuments[] = {\n")
@@ -66,7 +66,7 @@ def main():
             f.write(f"    {{{literal(k)}, {len(k)},\n        {literal(v)}, {len(v)}}},\n")
         f.write("};\n")
         f.write(f"const int kDocumentCount = {len(entries)};\n\n")
-        f.write("} // namespace vornel::data\n")
+        f.write("} // namespace catalogue::data\n")
     os.replace(a.out + ".tmp", a.out)
 
 

@@ -53,14 +53,14 @@ def main():
         rows.append((name, son, daughter))
     with open(a.out + ".tmp", "w", encoding="ascii") as f:
         f.write("// Generated from data/patronymics.txt by cmake/encode_patronymics.py. Do not edit.\n")
-        f.write('#include "catalogue/PatronymicData.h"\n\nnamespace vornel::data {\n\n')
+        f.write('#include "catalogue/PatronymicData.h"\n\nnamespace catalogue::data {\n\n')
         f.write("const PatronymicException kPatronymicExceptions[] = {\n")
         for name, son, daughter in rows:
             f.write(f"    {{{c_string(name)}, {c_string(son)}, {c_string(daughter)}}},\n")
         if not rows:
             f.write("    {nullptr, nullptr, nullptr},\n")
         f.write("};\n")
-        f.write(f"const int kPatronymicExceptionCount = {len(rows)};\n\n}} // namespace vornel::data\n")
+        f.write(f"const int kPatronymicExceptionCount = {len(rows)};\n\n}} // namespace catalogue::data\n")
     import os
     os.replace(a.out + ".tmp", a.out)
 

@@ -8,7 +8,7 @@
 #include <QSet>
 #include <algorithm>
 
-namespace vornel::calendar {
+namespace explore::calendar {
 namespace {
 
 // Integer division rounding down, so the formulas hold before year 0 as well.
@@ -303,4 +303,4 @@ QList<NameDayEntry> readCalendar(const QString &calendarFolder, const QString &c
     return nameDaysOf(parseCatalogue(read(catalogueFile, true)), days, forms);
 }
 
-} // namespace vornel::calendar
+} // namespace explore::calendar

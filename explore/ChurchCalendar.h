@@ -9,7 +9,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace vornel::calendar {
+namespace explore::calendar {
 
 // Day numbers: the Julian Day Number of the astronomers, the same count that
 // QDate::toJulianDay() uses for the proleptic Gregorian calendar.
@@ -110,4 +110,4 @@ QList<NameDayEntry> nameDaysOf(const QList<CatalogueName> &catalogue, const QLis
 // lines) and the catalogue file. Throws CalendarError.
 QList<NameDayEntry> readCalendar(const QString &calendarFolder, const QString &catalogueFile);
 
-} // namespace vornel::calendar
+} // namespace explore::calendar

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 constexpr qsizetype kLongest = 10; // "25.01.2027"
@@ -262,4 +262,4 @@ void DateField::focusOutEvent(QFocusEvent *event)
     QDateEdit::focusOutEvent(event);
 }
 
-} // namespace vornel::explore
+} // namespace explore

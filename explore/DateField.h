@@ -7,7 +7,7 @@
 
 #include <QDateEdit>
 
-namespace vornel::explore {
+namespace explore {
 
 class DateField : public QDateEdit {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     QDate m_base; // the date shown when typing began
 };
 
-} // namespace vornel::explore
+} // namespace explore

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <array>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 const std::array<QString, 12> kMonthsGenitive = {
@@ -168,4 +168,4 @@ DocumentFields parseDocument(const QString &text)
     return f;
 }
 
-} // namespace vornel::explore
+} // namespace explore

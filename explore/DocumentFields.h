@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-namespace vornel::explore {
+namespace explore {
 
 struct DayOfYear {
     int month = 0; // 1..12
@@ -61,4 +61,4 @@ DocumentFields parseDocument(const QString &text);
 // "16 февраля".
 QString dayOfYearText(DayOfYear day);
 
-} // namespace vornel::explore
+} // namespace explore

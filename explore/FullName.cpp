@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 QString initialOf(const QString &part)
@@ -31,7 +31,7 @@ bool isPatronymic(const QString &word)
 
 QString surnameFor(const QString &surname, bool female)
 {
-    const QString s = normalizeName(surname);
+    const QString s = catalogue::normalizeName(surname);
     struct Pair {
         const char16_t *male;
         const char16_t *female;
@@ -63,13 +63,13 @@ FullName composeFullName(const QString &first, const QString &patronymicOrFather
                          bool female)
 {
     FullName out;
-    const QString name = normalizeName(first);
+    const QString name = catalogue::normalizeName(first);
     const QString middle = patronymicOrFather.trimmed();
     if (!middle.isEmpty()) {
         if (isPatronymic(middle)) {
-            out.patronymic = normalizeName(middle);
+            out.patronymic = catalogue::normalizeName(middle);
         } else {
-            const Patronymics p = PatronymicsOf(middle);
+            const catalogue::Patronymics p = catalogue::PatronymicsOf(middle);
             if (!p.isEmpty()) {
                 out.patronymic = female ? p.daughter.front() : p.son.front();
             }
@@ -93,9 +93,9 @@ FullName composeFullName(const QString &first, const QString &patronymicOrFather
         initials << out.surname;
     }
     out.initials = initials.join(u' ');
-    out.number = NameNumber(cp1251::encodeLossy(out.text));
-    out.planet = PlanetOf(out.number);
+    out.number = numerology::NameNumber(platform::cp1251::encodeLossy(out.text));
+    out.planet = numerology::PlanetOf(out.number);
     return out;
 }
 
-} // namespace vornel::explore
+} // namespace explore

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace vornel::explore {
+namespace explore {
 
 struct FullName {
     QString text;       // "Анна Ильинична Петрова"
@@ -29,4 +29,4 @@ QString surnameFor(const QString &surname, bool female);
 FullName composeFullName(const QString &first, const QString &patronymicOrFather, const QString &surname,
                          bool female);
 
-} // namespace vornel::explore
+} // namespace explore

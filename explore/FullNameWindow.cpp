@@ -14,9 +14,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace vornel::explore {
+namespace explore {
 
-FullNameWindow::FullNameWindow(const Catalogue &catalogue, QWidget *parent)
+FullNameWindow::FullNameWindow(const catalogue::Catalogue &catalogue, QWidget *parent)
     : QWidget(parent, Qt::Window), m_catalogue(catalogue)
 {
     setObjectName(QStringLiteral("FullNameWindow"));
@@ -44,7 +44,7 @@ FullNameWindow::FullNameWindow(const Catalogue &catalogue, QWidget *parent)
     auto output = [](const char *name, const QString &accessible) {
         auto *l = new QLabel;
         l->setObjectName(QString::fromLatin1(name));
-        accessibility::speakAs(l, accessible); // read with its text
+        app::accessibility::speakAs(l, accessible); // read with its text
         l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         l->setFocusPolicy(Qt::StrongFocus);
         return l;
@@ -96,11 +96,12 @@ void FullNameWindow::setParts(const QString &name, bool female, const QString &p
 // A first name of one gender in the catalogue sets the gender.
 void FullNameWindow::firstChanged()
 {
-    const CatalogueNode *node = m_catalogue.FindNodeByText(cp1251::encodeLossy(m_first->text().trimmed()));
+    const catalogue::CatalogueNode *node =
+        m_catalogue.FindNodeByText(platform::cp1251::encodeLossy(m_first->text().trimmed()));
     if (node && node->level() == 2) {
         const bool female = node->parent()->parent() == m_catalogue.roots().front();
         bool inBoth = false;
-        for (const CatalogueNode *n = m_catalogue.NextNode(node); n; n = m_catalogue.NextNode(n)) {
+        for (const catalogue::CatalogueNode *n = m_catalogue.NextNode(node); n; n = m_catalogue.NextNode(n)) {
             inBoth = inBoth || (n->level() == 2 && n->text() == node->text());
         }
         if (!inBoth) {
@@ -119,4 +120,4 @@ void FullNameWindow::update()
     m_number->setText(f.number ? QStringLiteral("%1 (%2)").arg(f.number).arg(f.planet) : QString());
 }
 
-} // namespace vornel::explore
+} // namespace explore

@@ -8,17 +8,17 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace vornel {
+namespace catalogue {
 class Catalogue;
 }
 
-namespace vornel::explore {
+namespace explore {
 
 class FullNameWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FullNameWindow(const Catalogue &catalogue, QWidget *parent = nullptr);
+    explicit FullNameWindow(const catalogue::Catalogue &catalogue, QWidget *parent = nullptr);
 
     // Fills the fields, as the shortlist does for one of its names.
     void setParts(const QString &name, bool female, const QString &patronymicOrFather, const QString &surname);
@@ -35,7 +35,7 @@ private:
     void update();
     void firstChanged();
 
-    const Catalogue &m_catalogue;
+    const catalogue::Catalogue &m_catalogue;
     QLineEdit *m_first = nullptr;
     QComboBox *m_gender = nullptr;
     QLineEdit *m_middle = nullptr;
@@ -45,4 +45,4 @@ private:
     QLabel *m_number = nullptr;
 };
 
-} // namespace vornel::explore
+} // namespace explore

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <map>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 // Prefix of the field that holds the name, its meaning and its everyday
@@ -246,7 +246,7 @@ void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &docum
         // A man is found by his children's patronymics ("Ильинична" finds
         // Илья), formed by the module whether or not the document lists them.
         if (!f.female) {
-            const Patronymics p = PatronymicsOf(f.name);
+            const catalogue::Patronymics p = catalogue::PatronymicsOf(f.name);
             const QString forms = (p.son + p.daughter).join(u' ');
             add(forms);
             add(forms, 1, kNameField);
@@ -319,15 +319,16 @@ std::unique_ptr<FullTextIndex> FullTextIndex::open(const QString &path)
 
 FullTextIndex::~FullTextIndex() = default;
 
-std::unique_ptr<FullTextIndex> FullTextIndex::fromCatalogue(const Catalogue &catalogue)
+std::unique_ptr<FullTextIndex> FullTextIndex::fromCatalogue(const catalogue::Catalogue &catalogue)
 {
     QList<DocumentFields> documents;
     for (int i = 0; i < catalogue.size(); ++i) {
-        const CatalogueNode *node = catalogue.node(i);
-        if (Catalogue::HasChildren(node) || node->level() < 2 || !HasDocument(DocumentKey(node->text()))) {
+        const catalogue::CatalogueNode *node = catalogue.node(i);
+        if (catalogue::Catalogue::HasChildren(node) || node->level() < 2 ||
+            !catalogue::HasDocument(catalogue::DocumentKey(node->text()))) {
             continue;
         }
-        DocumentFields f = parseDocument(cp1251::decode(LoadDocument(node->text())));
+        DocumentFields f = parseDocument(platform::cp1251::decode(catalogue::LoadDocument(node->text())));
         f.name = node->displayText(); // the catalogue's spelling selects the node
         documents << f;
     }
@@ -632,4 +633,4 @@ QList<std::pair<int, int>> FullTextIndex::matchesIn(const QString &text, const Q
     return found;
 }
 
-} // namespace vornel::explore
+} // namespace explore

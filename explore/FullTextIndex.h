@@ -13,11 +13,11 @@ namespace Xapian {
 class WritableDatabase;
 }
 
-namespace vornel {
+namespace catalogue {
 class Catalogue;
 }
 
-namespace vornel::explore {
+namespace explore {
 
 enum class GenderFilter { Any, Female, Male };
 
@@ -59,7 +59,7 @@ public:
     // equally ranked results.
     explicit FullTextIndex(const QList<DocumentFields> &documents);
     // Indexes the documents of every name of the catalogue.
-    static std::unique_ptr<FullTextIndex> fromCatalogue(const Catalogue &catalogue);
+    static std::unique_ptr<FullTextIndex> fromCatalogue(const catalogue::Catalogue &catalogue);
     // The index file the build stages beside the program; nullptr when it is
     // missing, damaged or empty.
     static std::unique_ptr<FullTextIndex> open(const QString &path);
@@ -97,4 +97,4 @@ private:
 // file with it, and FullTextIndex builds its in-memory index with it.
 void writeIndex(Xapian::WritableDatabase &db, const QList<DocumentFields> &documents);
 
-} // namespace vornel::explore
+} // namespace explore

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-using namespace vornel::explore;
+using namespace explore;
 
 int main(int argc, char **argv)
 {

@@ -33,7 +33,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 QString &indexPathOverride()
@@ -117,11 +117,11 @@ public:
     {
         if (!m_chooser) {
             QList<Candidate> names;
-            const Catalogue &catalogue = m_parts.selection->catalogue();
+            const catalogue::Catalogue &catalogue = m_parts.selection->catalogue();
             for (int i = 0; i < catalogue.size(); ++i) {
-                const CatalogueNode *node = catalogue.node(i);
-                if (!Catalogue::HasChildren(node) && node->level() >= 2) {
-                    const CatalogueNode *root = node->parent()->parent();
+                const catalogue::CatalogueNode *node = catalogue.node(i);
+                if (!catalogue::Catalogue::HasChildren(node) && node->level() >= 2) {
+                    const catalogue::CatalogueNode *root = node->parent()->parent();
                     names.append({node->displayText(), root == catalogue.roots().front()});
                 }
             }
@@ -274,7 +274,8 @@ void showFirstMatch(QPlainTextEdit *view, const FullTextIndex &index, const QStr
 
 void selectName(const MainWindowParts &parts, const QString &name)
 {
-    const CatalogueNode *node = parts.selection->catalogue().FindNodeByText(cp1251::encodeLossy(name));
+    const catalogue::CatalogueNode *node =
+        parts.selection->catalogue().FindNodeByText(platform::cp1251::encodeLossy(name));
     if (!node) {
         return;
     }
@@ -290,4 +291,4 @@ void selectName(const MainWindowParts &parts, const QString &name)
     form->activateWindow();
 }
 
-} // namespace vornel::explore
+} // namespace explore

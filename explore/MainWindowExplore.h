@@ -9,7 +9,7 @@ class QPlainTextEdit;
 class QString;
 class QWidget;
 
-namespace vornel::explore {
+namespace explore {
 
 // Adds the three commands to the main window's menus, with their shortcuts
 // and status hints. The windows are made when first opened.
@@ -35,4 +35,4 @@ class FullTextIndex;
 // scrolls it into view; nothing when none does.
 void showFirstMatch(QPlainTextEdit *text, const FullTextIndex &index, const QString &query);
 
-} // namespace vornel::explore
+} // namespace explore

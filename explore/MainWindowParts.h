@@ -10,7 +10,7 @@ class QMenu;
 class QPlainTextEdit;
 class TCatalogueView;
 
-namespace vornel::explore {
+namespace explore {
 
 struct MainWindowParts {
     // Owns the commands and, as the window manager sees it, their windows.
@@ -26,4 +26,4 @@ struct MainWindowParts {
     QString settingsFile; // where the windows keep what they remember
 };
 
-} // namespace vornel::explore
+} // namespace explore

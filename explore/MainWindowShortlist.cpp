@@ -28,7 +28,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 const QKeySequence kToggleKey(Qt::CTRL | Qt::SHIFT | Qt::Key_D);
@@ -93,7 +93,7 @@ public:
     {
         const bool fresh = !m_fullName;
         FullNameWindow *w = fullName();
-        const CatalogueNode *node = m_parts.selection->selectedNode();
+        const catalogue::CatalogueNode *node = m_parts.selection->selectedNode();
         if (fresh && node && node->level() == 2) {
             const ShortlistWindow *s = shortlist();
             w->setParts(node->displayText(), isFemale(node), s->list().father, s->list().surname);
@@ -102,7 +102,7 @@ public:
         (w->firstField()->text().isEmpty() ? w->firstField() : w->middleField())->setFocus();
     }
 
-    bool isFemale(const CatalogueNode *node) const
+    bool isFemale(const catalogue::CatalogueNode *node) const
     {
         return node->parent()->parent() == m_parts.selection->catalogue().roots().front();
     }
@@ -110,20 +110,21 @@ public:
     // The name's gender as the catalogue has it; a name of both, the woman's.
     bool isFemale(const QString &name) const
     {
-        const CatalogueNode *node = m_parts.selection->catalogue().FindNodeByText(cp1251::encodeLossy(name));
+        const catalogue::CatalogueNode *node =
+            m_parts.selection->catalogue().FindNodeByText(platform::cp1251::encodeLossy(name));
         return node && node->level() == 2 && isFemale(node);
     }
 
     // The selected name, when a name (not a group) is selected.
-    const CatalogueNode *selectedName() const
+    const catalogue::CatalogueNode *selectedName() const
     {
-        const CatalogueNode *node = m_parts.selection->selectedNode();
+        const catalogue::CatalogueNode *node = m_parts.selection->selectedNode();
         return node && node->level() == 2 ? node : nullptr;
     }
 
     void toggleSelected()
     {
-        if (const CatalogueNode *node = selectedName()) {
+        if (const catalogue::CatalogueNode *node = selectedName()) {
             toggle(node->displayText(), isFemale(node));
         }
     }
@@ -224,7 +225,7 @@ void installShortlistCommands(const MainWindowParts &parts)
     parts.cataloguePopup->addAction(popup);
 
     auto captions = [form, state, toggle, popup] {
-        const CatalogueNode *node = state->selectedName();
+        const catalogue::CatalogueNode *node = state->selectedName();
         toggle->setEnabled(node != nullptr);
         popup->setEnabled(node != nullptr);
         const QString caption = node ? state->toggleCaption(node->displayText(), state->isFemale(node))
@@ -294,4 +295,4 @@ QWidget *shortlistWindow(QWidget *mainWindow, const char *objectName)
     return state ? state->window(QString::fromLatin1(objectName)) : nullptr;
 }
 
-} // namespace vornel::explore
+} // namespace explore

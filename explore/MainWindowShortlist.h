@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace vornel::explore {
+namespace explore {
 
 // Adds "Избранные имена…", "Полное имя…" and the command that puts the
 // selected name into the shortlist or takes it out, to the menus and the
@@ -19,4 +19,4 @@ void addShortlistCommand(QWidget *mainWindow, QWidget *window);
 // The windows once made ("ShortlistWindow", "FullNameWindow"); nullptr before.
 QWidget *shortlistWindow(QWidget *mainWindow, const char *objectName);
 
-} // namespace vornel::explore
+} // namespace explore

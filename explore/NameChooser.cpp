@@ -7,7 +7,7 @@
 #include <QHash>
 #include <algorithm>
 
-namespace vornel::explore {
+namespace explore {
 
 std::pair<int, int> daysOf(NameDayRule rule)
 {
@@ -46,13 +46,13 @@ QList<Choice> chooseNames(const NameDayTable &table, const QList<Candidate> &nam
             matches.insert(m.nameDay.name, m);
         }
     }
-    const int birthdayNumber = BirthdayNumber(birth.day(), birth.month(), birth.year());
+    const int birthdayNumber = numerology::BirthdayNumber(birth.day(), birth.month(), birth.year());
     QList<Choice> chosen;
     for (const Candidate &c : names) {
         if (c.female != female) {
             continue;
         }
-        Choice choice{c.name, NameNumber(cp1251::encodeLossy(c.name)), 0, {}, {}, {}};
+        Choice choice{c.name, numerology::NameNumber(platform::cp1251::encodeLossy(c.name)), 0, {}, {}, {}};
         QStringList why;
         if (rule.nameDay != NameDayRule::None) {
             const auto it = matches.constFind(c.name);
@@ -82,4 +82,4 @@ QList<Choice> chooseNames(const NameDayTable &table, const QList<Candidate> &nam
     return chosen;
 }
 
-} // namespace vornel::explore
+} // namespace explore

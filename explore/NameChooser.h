@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 
-namespace vornel::explore {
+namespace explore {
 
 enum class NameDayRule {
     None,       // name days do not count
@@ -51,4 +51,4 @@ QString dayText(int dayNumber, QDate date);
 QList<Choice> chooseNames(const NameDayTable &table, const QList<Candidate> &names, QDate birth, bool female,
                           ChoiceRule rule);
 
-} // namespace vornel::explore
+} // namespace explore

@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace vornel::explore {
+namespace explore {
 
 NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate> names, QDate today,
                                      SelectName select, QWidget *parent)
@@ -66,7 +66,7 @@ NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate>
 
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("ChoiceSummary"));
-    accessibility::speakAs(m_summary, QStringLiteral("Итог подбора"), accessibility::Caption::WhenEmpty);
+    app::accessibility::speakAs(m_summary, QStringLiteral("Итог подбора"), app::accessibility::Caption::WhenEmpty);
     m_summary->setWordWrap(true);
 
     auto *form = new QFormLayout;
@@ -113,7 +113,7 @@ QStringList NameChooserWindow::resultNames() const
 void NameChooserWindow::refresh()
 {
     const QDate birth = m_birth->date();
-    const int birthdayNumber = BirthdayNumber(birth.day(), birth.month(), birth.year());
+    const int birthdayNumber = numerology::BirthdayNumber(birth.day(), birth.month(), birth.year());
     m_number->setText(QStringLiteral("&Число имени равно числу дня рождения (%1)").arg(birthdayNumber));
 
     ChoiceRule rule;
@@ -195,4 +195,4 @@ bool NameChooserWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace vornel::explore
+} // namespace explore

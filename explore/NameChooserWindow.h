@@ -13,7 +13,7 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace vornel::explore {
+namespace explore {
 
 class NameChooserWindow : public QWidget {
     Q_OBJECT
@@ -50,4 +50,4 @@ private:
     QLabel *m_summary = nullptr;
 };
 
-} // namespace vornel::explore
+} // namespace explore

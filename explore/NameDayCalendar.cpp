@@ -16,7 +16,7 @@
 #include <QShortcut>
 #include <QTextCharFormat>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 QListWidget *nameList(const QString &objectName, const QString &accessible)
@@ -49,7 +49,7 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
     // typed dates; the date field above the grid takes them instead.
     m_calendar->setDateEditEnabled(false);
     m_calendar->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
-    accessibility::nameCalendar(m_calendar);
+    app::accessibility::nameCalendar(m_calendar);
 
     m_date = new DateField(today);
     m_date->setObjectName(QStringLiteral("DayField"));
@@ -59,7 +59,7 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
 
     m_heading = new QLabel;
     m_heading->setObjectName(QStringLiteral("Heading"));
-    accessibility::speakAs(m_heading, QStringLiteral("Выбранная дата"), accessibility::Caption::WhenEmpty);
+    app::accessibility::speakAs(m_heading, QStringLiteral("Выбранная дата"), app::accessibility::Caption::WhenEmpty);
     QFont bold = m_heading->font();
     bold.setBold(true);
     m_heading->setFont(bold);
@@ -193,4 +193,4 @@ bool NameDayCalendar::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace vornel::explore
+} // namespace explore

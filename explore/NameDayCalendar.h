@@ -14,7 +14,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
-namespace vornel::explore {
+namespace explore {
 
 using SelectName = std::function<void(const QString &name)>;
 
@@ -49,4 +49,4 @@ private:
     QListWidget *m_male = nullptr;
 };
 
-} // namespace vornel::explore
+} // namespace explore

@@ -8,7 +8,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-using namespace vornel::calendar;
+using namespace explore::calendar;
 
 namespace {
 
@@ -58,12 +58,12 @@ int main(int argc, char **argv)
     QTextStream s(&out);
     s << "// Generated from data/calendar; do not edit.\n"
       << "#include \"explore/NameDays.h\"\n\n"
-      << "namespace vornel::explore::data {\n"
+      << "namespace explore::data {\n"
       << "const NameDayRow kNameDays[] = {\n"
       << rows << "    {nullptr, false, 0, 0, 0, false, nullptr},\n};\n"
       << "const int kNameDayCount = " << entries.size() << ";\n"
 
-      << "} // namespace vornel::explore::data\n";
+      << "} // namespace explore::data\n";
     s.flush();
     return out.commit() ? 0 : 1;
 }

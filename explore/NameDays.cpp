@@ -6,7 +6,7 @@
 #include <QHash>
 #include <algorithm>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 int dayKey(int month, int day)
@@ -191,4 +191,4 @@ std::pair<QDate, QDate> nearestDaysWithNames(const NameDayTable &table, QDate fr
     return nearest;
 }
 
-} // namespace vornel::explore
+} // namespace explore

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-namespace vornel::explore {
+namespace explore {
 
 namespace data {
 // One row per name day, generated at build time from data/calendar (UTF-8).
@@ -96,4 +96,4 @@ QList<DayMatch> nameDaysWithin(const NameDayTable &table, QDate birth, bool fema
 // gender (within a year either way); an invalid date where none is found.
 std::pair<QDate, QDate> nearestDaysWithNames(const NameDayTable &table, QDate from, QDate to, bool female);
 
-} // namespace vornel::explore
+} // namespace explore

@@ -27,7 +27,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 constexpr int kNameRole = Qt::UserRole;
@@ -255,7 +255,7 @@ NameSearchWindow::NameSearchWindow(const FullTextIndex &index, SelectName select
 
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("Summary"));
-    accessibility::speakAs(m_summary, QStringLiteral("Итог поиска"), accessibility::Caption::WhenEmpty);
+    app::accessibility::speakAs(m_summary, QStringLiteral("Итог поиска"), app::accessibility::Caption::WhenEmpty);
 
     auto *form = new QFormLayout;
     auto *queryLabel = new QLabel(QStringLiteral("&Искать:"));
@@ -346,7 +346,9 @@ void NameSearchWindow::readSettings()
     QStringList items;
     for (int i = 1; i <= kMostHistory; ++i) {
         const QString item =
-            cp1251::decode(profile.readText(kSection, QByteArray(QByteArray("History") + QByteArray::number(i)), {})).trimmed();
+            platform::cp1251::decode(
+                profile.readText(kSection, QByteArray(QByteArray("History") + QByteArray::number(i)), {}))
+                .trimmed();
         if (!item.isEmpty() && !items.contains(item)) {
             items << item;
         }
@@ -359,7 +361,7 @@ void NameSearchWindow::readSettings()
         m_query->clear();
     }
     // A stored text the field would not take (too long, a line end) is left out.
-    QString query = cp1251::decode(profile.readText(kSection, "Query", {}));
+    QString query = platform::cp1251::decode(profile.readText(kSection, "Query", {}));
     query.remove(u'\r');
     query.remove(u'\n');
     m_query->setText(query.left(200));
@@ -375,11 +377,11 @@ void NameSearchWindow::writeSettings() const
         if (profile.unreadable()) {
             return; // the main window decides what becomes of a file it cannot read
         }
-        profile.writeText(kSection, "Query", cp1251::encodeLossy(m_query->text()));
+        profile.writeText(kSection, "Query", platform::cp1251::encodeLossy(m_query->text()));
         const QStringList items = history();
         for (int i = 1; i <= kMostHistory; ++i) {
             profile.writeText(kSection, QByteArray(QByteArray("History") + QByteArray::number(i)),
-                              cp1251::encodeLossy(items.value(i - 1)));
+                              platform::cp1251::encodeLossy(items.value(i - 1)));
         }
         profile.save();
     } catch (...) {
@@ -494,4 +496,4 @@ bool NameSearchWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace vornel::explore
+} // namespace explore

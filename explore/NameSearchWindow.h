@@ -15,7 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
-namespace vornel::explore {
+namespace explore {
 
 // Opens a chosen name in the main window with the first match of the query
 // selected in its text.
@@ -77,4 +77,4 @@ private:
     QLabel *m_summary = nullptr;
 };
 
-} // namespace vornel::explore
+} // namespace explore

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 struct Language {
@@ -187,4 +187,4 @@ QStringList originsOfDocument(const QString &meaning, const QStringList &paragra
     return origins;
 }
 
-} // namespace vornel::explore
+} // namespace explore

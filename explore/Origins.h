@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vornel::explore {
+namespace explore {
 
 // The index term of a name whose origin neither line 3 nor the document tells.
 inline const QString kUnknownOrigin = QStringLiteral("?");
@@ -22,4 +22,4 @@ QStringList knownOrigins();
 // else those the opening sentences of the body name. Empty when none does.
 QStringList originsOfDocument(const QString &meaning, const QStringList &paragraphs);
 
-} // namespace vornel::explore
+} // namespace explore

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-namespace vornel::explore {
+namespace explore {
 
 inline bool isEnterPress(QEvent *event)
 {
@@ -15,4 +15,4 @@ inline bool isEnterPress(QEvent *event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-} // namespace vornel::explore
+} // namespace explore

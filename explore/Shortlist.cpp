@@ -4,7 +4,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Profile.h"
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 const QByteArray kSection = QByteArrayLiteral("Shortlist");
@@ -16,7 +16,7 @@ QByteArray key(const char *stem, int i)
 
 QString text(const platform::Profile &p, QByteArrayView k)
 {
-    QString t = cp1251::decode(p.readText(kSection, k, {})).trimmed();
+    QString t = platform::cp1251::decode(p.readText(kSection, k, {})).trimmed();
     t.remove(u'\r');
     t.remove(u'\n');
     return t.left(80); // a name or a surname, never a page of text
@@ -95,14 +95,14 @@ void Shortlist::write(platform::Profile &profile) const
         if (e.name.isEmpty() && !stored) {
             continue; // keys the file never had are not written empty
         }
-        profile.writeText(kSection, key("Name", i), cp1251::encodeLossy(e.name));
+        profile.writeText(kSection, key("Name", i), platform::cp1251::encodeLossy(e.name));
         profile.writeText(kSection, key("Gender", i),
-                          e.name.isEmpty() ? QByteArray() : cp1251::encode(e.female ? u"ж" : u"м"));
+                          e.name.isEmpty() ? QByteArray() : platform::cp1251::encode(e.female ? u"ж" : u"м"));
     }
-    profile.writeText(kSection, "Father", cp1251::encodeLossy(father));
-    profile.writeText(kSection, "Surname", cp1251::encodeLossy(surname));
+    profile.writeText(kSection, "Father", platform::cp1251::encodeLossy(father));
+    profile.writeText(kSection, "Surname", platform::cp1251::encodeLossy(surname));
     profile.writeText(kSection, "Birthday",
                       birthday.isValid() ? birthday.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() : QByteArray());
 }
 
-} // namespace vornel::explore
+} // namespace explore

@@ -13,7 +13,7 @@ namespace platform {
 class Profile;
 }
 
-namespace vornel::explore {
+namespace explore {
 
 struct ShortlistEntry {
     QString name;
@@ -46,4 +46,4 @@ public:
     void write(platform::Profile &profile) const;
 };
 
-} // namespace vornel::explore
+} // namespace explore

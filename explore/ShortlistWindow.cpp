@@ -35,7 +35,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 struct NameFacts {
@@ -47,14 +47,14 @@ struct NameFacts {
 NameFacts factsOf(const QString &name)
 {
     NameFacts f;
-    const QByteArray text = cp1251::encodeLossy(name);
-    f.number = NameNumber(text);
-    f.planet = PlanetOf(f.number);
-    if (!HasDocument(DocumentKey(text))) {
+    const QByteArray text = platform::cp1251::encodeLossy(name);
+    f.number = numerology::NameNumber(text);
+    f.planet = numerology::PlanetOf(f.number);
+    if (!catalogue::HasDocument(catalogue::DocumentKey(text))) {
         return f;
     }
     try {
-        const DocumentFields d = parseDocument(cp1251::decode(LoadDocument(text)));
+        const DocumentFields d = parseDocument(platform::cp1251::decode(catalogue::LoadDocument(text)));
         QStringList origins;
         for (const QString &o : d.origins) {
             origins << originTitle(o);
@@ -86,7 +86,7 @@ QString dayNumberText(int n)
 
 } // namespace
 
-ShortlistWindow::ShortlistWindow(const Catalogue &catalogue, const NameDayTable &nameDays, SelectName select,
+ShortlistWindow::ShortlistWindow(const catalogue::Catalogue &catalogue, const NameDayTable &nameDays, SelectName select,
                                  QString settingsFile, QWidget *parent)
     : QWidget(parent, Qt::Window), m_catalogue(catalogue), m_nameDays(nameDays), m_select(std::move(select)),
       m_settingsFile(std::move(settingsFile))
@@ -217,7 +217,7 @@ ShortlistWindow::ShortlistWindow(const Catalogue &catalogue, const NameDayTable 
     if (!m_settingsFile.isEmpty()) {
         const platform::Profile profile(m_settingsFile);
         m_list = Shortlist::read(profile, [this](const QString &name, bool female) {
-            const CatalogueNode *node = m_catalogue.FindNodeByText(cp1251::encodeLossy(name));
+            const catalogue::CatalogueNode *node = m_catalogue.FindNodeByText(platform::cp1251::encodeLossy(name));
             // A name of both genders: the first is the woman's, so look again under the other root.
             for (; node; node = m_catalogue.NextNode(node)) {
                 if (node->level() == 2 && node->displayText() == name) {
@@ -299,7 +299,7 @@ void ShortlistWindow::refresh()
 {
     const int current = m_table->currentRow();
     m_table->setRowCount(int(m_list.entries.size()));
-    const Patronymics fromFather = PatronymicsOf(m_list.father);
+    const catalogue::Patronymics fromFather = catalogue::PatronymicsOf(m_list.father);
     for (int row = 0; row < m_list.entries.size(); ++row) {
         const ShortlistEntry &e = m_list.entries[row];
         const NameFacts facts = factsOf(e.name);
@@ -310,7 +310,7 @@ void ShortlistWindow::refresh()
             facts.meaning,
             facts.number ? QStringLiteral("%1 (%2)").arg(facts.number).arg(facts.planet) : QStringLiteral("—"),
             nameDaysText(e),
-            fromFather.isEmpty() ? QString() : joinForms(e.female ? fromFather.daughter : fromFather.son),
+            fromFather.isEmpty() ? QString() : catalogue::joinForms(e.female ? fromFather.daughter : fromFather.son),
             full.patronymic.isEmpty() && full.surname.isEmpty() ? QString() : full.text,
             m_related ? m_related(e.name, e.female).join(QStringLiteral(", ")) : QString(),
         };
@@ -422,8 +422,8 @@ void ShortlistWindow::print()
         return;
     }
     try {
-        PrintLines(this, printer, lines());
-    } catch (const PrinterAccessError &) {
+        shell::PrintLines(this, printer, lines());
+    } catch (const shell::PrinterAccessError &) {
         platform::showMessage(this, QStringLiteral("Не удалось открыть принтер."), windowTitle(),
                               platform::MessageIcon::Error);
     }
@@ -455,4 +455,4 @@ bool ShortlistWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace vornel::explore
+} // namespace explore

@@ -13,11 +13,11 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace vornel {
+namespace catalogue {
 class Catalogue;
 }
 
-namespace vornel::explore {
+namespace explore {
 
 class DateField;
 class NameDayTable;
@@ -36,7 +36,7 @@ public:
     using Related = std::function<QStringList(const QString &name, bool female)>;
 
     // settingsFile: vornel.ini; empty keeps the list for this run only.
-    ShortlistWindow(const Catalogue &catalogue, const NameDayTable &nameDays, SelectName select,
+    ShortlistWindow(const catalogue::Catalogue &catalogue, const NameDayTable &nameDays, SelectName select,
                     QString settingsFile, QWidget *parent = nullptr);
 
     const Shortlist &list() const { return m_list; }
@@ -71,7 +71,7 @@ private:
     void fieldsChanged();
     QString nameDaysText(const ShortlistEntry &e) const;
 
-    const Catalogue &m_catalogue;
+    const catalogue::Catalogue &m_catalogue;
     const NameDayTable &m_nameDays;
     SelectName m_select;
     OpenFullName m_openFullName;
@@ -90,4 +90,4 @@ private:
     QPushButton *m_fullName = nullptr;
 };
 
-} // namespace vornel::explore
+} // namespace explore

@@ -11,7 +11,7 @@
 #include <QKeySequence>
 #include <QString>
 
-namespace vornel::explore {
+namespace explore {
 
 template <class State>
 QAction *stateCommand(const MainWindowParts &parts, const char *name, const QString &caption, const QKeySequence &key,
@@ -29,4 +29,4 @@ QAction *stateCommand(const MainWindowParts &parts, const char *name, const QStr
     return a;
 }
 
-} // namespace vornel::explore
+} // namespace explore

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace vornel::explore {
+namespace explore {
 namespace {
 
 // A drop-down closes itself on Escape while the key is checked for shortcuts,
@@ -108,4 +108,4 @@ QPoint placeBeside(QSize frame, const QRect &owner, const QRect &screen, int nth
     return {x, y};
 }
 
-} // namespace vornel::explore
+} // namespace explore

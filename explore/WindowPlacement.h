@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace vornel::explore {
+namespace explore {
 
 // Escape closes the window, unless the same key closes one of its drop-downs
 // (a list, a calendar, a menu): that Escape is the drop-down's alone.
@@ -21,4 +21,4 @@ void ownBy(QWidget *window, QWidget *owner);
 // so that windows opened one after another do not cover each other.
 QPoint placeBeside(QSize frame, const QRect &owner, const QRect &screen, int nth);
 
-} // namespace vornel::explore
+} // namespace explore

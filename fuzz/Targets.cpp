@@ -91,15 +91,15 @@ bool settingsFile(QByteArrayView data)
 
 bool letterBundle(QByteArrayView data)
 {
-    if (data.size() > vornel::LetterLibrary::kMaxFileSize) {
+    if (data.size() > numerology::LetterLibrary::kMaxFileSize) {
         return false;
     }
-    const auto texts = vornel::readLetterBundle(data);
+    const auto texts = numerology::readLetterBundle(data);
     if (!texts) {
         return false;
     }
-    require(texts->size() == qsizetype(vornel::LetterAlphabet.size()), "a bundle has every letter");
-    for (const unsigned char letter : vornel::LetterAlphabet) {
+    require(texts->size() == qsizetype(numerology::LetterAlphabet.size()), "a bundle has every letter");
+    for (const unsigned char letter : numerology::LetterAlphabet) {
         require(texts->contains(letter), "a bundle has every letter");
         for (const char c : texts->value(letter)) {
             require(c != '\0', "a letter text is text");
@@ -121,7 +121,7 @@ bool helpFile(QByteArrayView data)
     }
     bool sound = false;
     {
-        const vornel::ChmFile chm(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        const shell::ChmFile chm(QStringLiteral("/proc/self/fd/%1").arg(fd));
         if (chm.isOpen()) {
             // What the help window reads: the default topic, the contents and
             // the index with every topic they name, and the pages of the program.
@@ -135,12 +135,12 @@ bool helpFile(QByteArrayView data)
                 if (!bytes) {
                     continue;
                 }
-                QList<vornel::SitemapEntry> entries = vornel::parseSitemap(cp1251::decode(*bytes));
+                QList<shell::SitemapEntry> entries = shell::parseSitemap(platform::cp1251::decode(*bytes));
                 for (qsizetype i = 0; i < entries.size() && entries.size() < 4096 && topics.size() < 64; ++i) {
-                    const QList<vornel::SitemapEntry> children = entries[i].children;
+                    const QList<shell::SitemapEntry> children = entries[i].children;
                     entries.append(children);
                     if (!entries[i].local.isEmpty()) {
-                        topics.append(vornel::ChmFile::topicPath(entries[i].local));
+                        topics.append(shell::ChmFile::topicPath(entries[i].local));
                     }
                 }
             }

@@ -147,7 +147,7 @@ TForm2::TForm2(QWidget *parent, QDate today, const QString &keyboardLayout) : QD
     connect(Help2, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm2::Help2Click));
 
     // The caption is the name alone, and the layout rule may empty the groups' titles.
-    accessibility::nameWindow(this, QStringLiteral("Число дня рождения"));
+    app::accessibility::nameWindow(this, QStringLiteral("Число дня рождения"));
     GroupBox1->setAccessibleName(QStringLiteral("Число дня рождения"));
     GroupBox2->setAccessibleName(QStringLiteral("Совместимость с числом имени"));
     lblDay->setBuddy(Day); // the lists are read by their labels
@@ -156,8 +156,9 @@ TForm2::TForm2(QWidget *parent, QDate today, const QString &keyboardLayout) : QD
     Button1->setAccessibleName(QStringLiteral("Узнать число дня рождения"));
     Help1->setAccessibleName(QStringLiteral("Справка о числе дня рождения"));
     Help2->setAccessibleName(QStringLiteral("Справка о совместимости"));
-    accessibility::speakAs(Chislo, QStringLiteral("Число дня рождения"));
-    accessibility::speakAs(Label1, QStringLiteral("Совместимость с числом имени"), accessibility::Caption::WhenEmpty);
+    app::accessibility::speakAs(Chislo, QStringLiteral("Число дня рождения"));
+    app::accessibility::speakAs(Label1, QStringLiteral("Совместимость с числом имени"),
+                                app::accessibility::Caption::WhenEmpty);
 
     FormCreate(today, keyboardLayout.isEmpty() ? platform::KeyboardLayoutName() : keyboardLayout);
 }
@@ -183,7 +184,7 @@ void TForm2::FormCreate(QDate today, const QString &keyboardLayout)
     for (int d = 1; d <= 31; ++d) {
         Day->addItem(QString::number(d));
     }
-    for (const QString &m : vornel::MonthTable) {
+    for (const QString &m : numerology::MonthTable) {
         Month->addItem(m);
     }
     const int year = today.year();
@@ -228,10 +229,10 @@ void TForm2::Button1Click()
     if (!dateComplete()) {
         return;
     }
-    const int m = vornel::MonthNumber(Month->currentText());
-    const int b = vornel::BirthdayNumber(Day->currentText().toInt(), m, Year->currentText().toInt());
+    const int m = numerology::MonthNumber(Month->currentText());
+    const int b = numerology::BirthdayNumber(Day->currentText().toInt(), m, Year->currentText().toInt());
     Chislo->setText(QString::number(b));
-    const int n = vornel::NameNumber(cp1251::encodeLossy(windowTitle()));
+    const int n = numerology::NameNumber(platform::cp1251::encodeLossy(windowTitle()));
     const QString head = QStringLiteral("Число имени (") + QString::number(n) + QStringLiteral(") ");
     if (n > b) {
         Label1->setText(head + QStringLiteral("больше числа дня рождения"));
@@ -273,6 +274,6 @@ void TForm2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
-        numerology_ui::centreOverParent(this);
+        numerology::centreOverParent(this);
     }
 }

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace vornel {
+namespace numerology {
 
 namespace {
 
@@ -105,7 +105,7 @@ std::optional<QByteArray> entryData(const Reader &r, quint32 dataOffset, quint32
 bool isText(const QByteArray &bytes)
 {
     for (const char c : bytes) {
-        if (c == '\0' || cp1251::toUnicode(static_cast<unsigned char>(c)) == u'\uFFFD') {
+        if (c == '\0' || platform::cp1251::toUnicode(static_cast<unsigned char>(c)) == u'\uFFFD') {
             return false;
         }
     }
@@ -158,7 +158,7 @@ std::optional<LetterTexts> readLetterBundle(QByteArrayView bundle)
         if (!data) {
             return std::nullopt; // every entry must lie inside the bundle, letter or not
         }
-        const QByteArray key = cp1251::encodeLossy(*name);
+        const QByteArray key = platform::cp1251::encodeLossy(*name);
         const auto letter = key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
         if (name->size() != 1 || std::find(LetterAlphabet.begin(), LetterAlphabet.end(), letter) == LetterAlphabet.end()) {
             continue;
@@ -206,9 +206,10 @@ bool LetterLibrary::load()
 QByteArray LetterLibrary::text(unsigned char letter) const
 {
     if (!isLoaded() || !m_texts->contains(letter)) {
-        throw platform::Error(QStringLiteral("Resource %1 not found").arg(cp1251::decode(QByteArray(1, char(letter)))));
+        throw platform::Error(
+            QStringLiteral("Resource %1 not found").arg(platform::cp1251::decode(QByteArray(1, char(letter)))));
     }
     return m_texts->value(letter);
 }
 
-} // namespace vornel
+} // namespace numerology

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace vornel {
+namespace numerology {
 
 // The 33 letter texts of a bundle, keyed by the Windows-1251 code of the upper-case letter.
 using LetterTexts = QHash<unsigned char, QByteArray>;
@@ -45,4 +45,4 @@ private:
     std::optional<LetterTexts> m_texts;
 };
 
-} // namespace vornel
+} // namespace numerology

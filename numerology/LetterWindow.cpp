@@ -40,7 +40,7 @@ QPushButton *commandButton(QWidget *parent, const char *name, int top)
 // Lines of a stored text may end in CR LF, CR or LF.
 QString textLines(const QByteArray &bytes)
 {
-    QString text = cp1251::decode(bytes);
+    QString text = platform::cp1251::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
@@ -76,7 +76,7 @@ TLetterBox::TLetterBox(const QFont &textFont, const QString &programDir, QWidget
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     Memo1->setAccessibleName(QStringLiteral("Значение буквы"));
-    accessibility::nameWindow(this, QStringLiteral("Анализ букв имени"));
+    app::accessibility::nameWindow(this, QStringLiteral("Анализ букв имени"));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -102,8 +102,9 @@ TLetterBox::TLetterBox(const QFont &textFont, const QString &programDir, QWidget
         m_panels.append(panel);
     }
     StatusBar1->setAccessibleName(QStringLiteral("Строка состояния"));
-    accessibility::speakAs(m_panels[0], QStringLiteral("Количество букв в имени"), accessibility::Caption::WhenEmpty);
-    accessibility::speakAs(m_panels[1], QStringLiteral("Подсказка"), accessibility::Caption::WhenEmpty);
+    app::accessibility::speakAs(m_panels[0], QStringLiteral("Количество букв в имени"),
+                                app::accessibility::Caption::WhenEmpty);
+    app::accessibility::speakAs(m_panels[1], QStringLiteral("Подсказка"), app::accessibility::Caption::WhenEmpty);
 
     connect(BitBtn1, &QPushButton::clicked, this, platform::guardedSlot(this, &TLetterBox::BitBtn1Click));
     connect(BitBtn2, &QPushButton::clicked, this, platform::guardedSlot(this, &TLetterBox::BitBtn2Click));
@@ -129,10 +130,10 @@ void TLetterBox::FormCreate(const QFont &textFont)
     BitBtn2->setText(QStringLiteral("Отмена"));
     Button1->setText(QStringLiteral("Справка"));
 
-    for (std::size_t i = 0; i < vornel::LetterAlphabet.size(); ++i) {
+    for (std::size_t i = 0; i < numerology::LetterAlphabet.size(); ++i) {
         const int row = int(i) / kRowLength;
         const int column = int(i) % kRowLength;
-        auto *b = new QPushButton(cp1251::decode(QByteArray(1, char(vornel::LetterAlphabet[i]))), Panel2);
+        auto *b = new QPushButton(platform::cp1251::decode(QByteArray(1, char(numerology::LetterAlphabet[i]))), Panel2);
         b->setGeometry(5 + kLetterSize * column, 5 + kLetterSize * row, kLetterSize, kLetterSize);
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoDefault(false);
@@ -161,8 +162,8 @@ void TLetterBox::Button1Click()
 
 void TLetterBox::BitBtn1Click()
 {
-    const QByteArray name = cp1251::encodeLossy(windowTitle());
-    const std::array<bool, 33> found = vornel::LettersOfName(name);
+    const QByteArray name = platform::cp1251::encodeLossy(windowTitle());
+    const std::array<bool, 33> found = numerology::LettersOfName(name);
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (found[i]) {
             LetterButtons[qsizetype(i)]->setEnabled(true);
@@ -184,7 +185,7 @@ void TLetterBox::LetterButtonClick(QPushButton *button)
         platform::showMessage(this, kLibraryMissing, platform::applicationTitle(), platform::MessageIcon::None);
         return;
     }
-    const QByteArray letter = cp1251::encode(button->text());
+    const QByteArray letter = platform::cp1251::encode(button->text());
     Memo1->setPlainText(textLines(m_library.text(static_cast<unsigned char>(letter.at(0)))));
 }
 
@@ -211,7 +212,7 @@ void TLetterBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
-        numerology_ui::centreOverParent(this);
+        numerology::centreOverParent(this);
     }
     platform::guarded([this] { FormShow(); });
 }
@@ -225,7 +226,7 @@ void TLetterBox::done(int result)
 
 void TLetterBox::mousePressEvent(QMouseEvent *event)
 {
-    numerology_ui::startWindowDrag(this);
+    numerology::startWindowDrag(this);
     event->accept();
 }
 
@@ -250,7 +251,7 @@ bool TLetterBox::eventFilter(QObject *watched, QEvent *event)
             const auto *button = qobject_cast<QPushButton *>(Panel2->childAt(pos));
             m_panels[1]->setText(button && button->isEnabled() ? kLetterHint : QString());
         } else if (event->type() == QEvent::MouseButtonPress) {
-            numerology_ui::startWindowDrag(this);
+            numerology::startWindowDrag(this);
             return true;
         }
     } else if (event->type() == QEvent::MouseMove) {

@@ -50,7 +50,7 @@ protected:
 private:
     void FormClose();
     QList<QLabel *> m_panels;
-    vornel::LetterLibrary m_library;
+    numerology::LetterLibrary m_library;
     bool m_shownOnce = false;
     bool m_helpKeyRegistered = false;
 };

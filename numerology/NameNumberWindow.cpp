@@ -84,11 +84,11 @@ TForm5::TForm5(QWidget *parent, const QString &keyboardLayout) : QWidget(parent,
     connect(Help, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm5::HelpClick));
 
     // The caption is the name alone, and the layout rule may empty the group's title.
-    accessibility::nameWindow(this, QStringLiteral("Число имени"));
+    app::accessibility::nameWindow(this, QStringLiteral("Число имени"));
     GroupBox1->setAccessibleName(QStringLiteral("Число имени"));
     Help->setAccessibleName(QStringLiteral("Справка о числе имени"));
-    accessibility::speakAs(Label1, QStringLiteral("Число имени"));
-    accessibility::speakAs(Label2, QStringLiteral("Планета"));
+    app::accessibility::speakAs(Label1, QStringLiteral("Число имени"));
+    app::accessibility::speakAs(Label2, QStringLiteral("Планета"));
 
     resize(kClientWidth, kClientHeight);
     FormResize();
@@ -111,10 +111,10 @@ void TForm5::FormCreate(const QString &keyboardLayout)
 
 void TForm5::Button2Click()
 {
-    const int n = vornel::NameNumber(cp1251::encodeLossy(windowTitle()));
+    const int n = numerology::NameNumber(platform::cp1251::encodeLossy(windowTitle()));
     Label1->setText(QString::number(n));
     // A caption without letters has the number 0 and no planet.
-    const QString planet = vornel::PlanetOf(n);
+    const QString planet = numerology::PlanetOf(n);
     Label2->setText(planet.isEmpty() ? QString() : QLatin1Char('(') + planet + QLatin1Char(')'));
     Button2->setEnabled(false);
 }
@@ -170,7 +170,7 @@ void TForm5::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
-        numerology_ui::centreOverParent(this);
+        numerology::centreOverParent(this);
     }
 }
 
@@ -183,7 +183,7 @@ void TForm5::resizeEvent(QResizeEvent *event)
 bool TForm5::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        numerology_ui::startWindowDrag(this);
+        numerology::startWindowDrag(this);
         return true;
     }
     return QWidget::eventFilter(watched, event);

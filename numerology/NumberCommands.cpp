@@ -10,15 +10,15 @@
 #include "platform/Dialogs.h"
 #include "shell/HelpTopics.h"
 
-using vornel::Catalogue;
+using catalogue::Catalogue;
 
-namespace numerology_ui {
+namespace numerology {
 
 NumberCommands::NumberCommands(const Parts &parts) : QObject(parts.window), m_parts(parts) {}
 
 void NumberCommands::followSelection()
 {
-    const vornel::CatalogueNode *node = m_parts.selection->selectedNode();
+    const catalogue::CatalogueNode *node = m_parts.selection->selectedNode();
     if (!node) {
         return;
     }
@@ -41,7 +41,7 @@ void NumberCommands::showHelp()
 void NumberCommands::openNameNumber()
 {
     SecondaryWindows &w = *m_parts.windows;
-    const vornel::CatalogueNode *node = m_parts.selection->selectedNode();
+    const catalogue::CatalogueNode *node = m_parts.selection->selectedNode();
     TForm5 *form5 = node ? SecondaryWindows::built(w.form5, w.makeForm5) : nullptr;
     if (!form5) {
         return;
@@ -54,7 +54,7 @@ void NumberCommands::openNameNumber()
 void NumberCommands::openBirthday()
 {
     SecondaryWindows &w = *m_parts.windows;
-    const vornel::CatalogueNode *node = m_parts.selection->selectedNode();
+    const catalogue::CatalogueNode *node = m_parts.selection->selectedNode();
     TForm2 *form2 = node ? SecondaryWindows::built(w.form2, w.makeForm2) : nullptr;
     if (!form2) {
         return;
@@ -66,7 +66,7 @@ void NumberCommands::openBirthday()
 void NumberCommands::openLetters()
 {
     SecondaryWindows &w = *m_parts.windows;
-    const vornel::CatalogueNode *node = m_parts.selection->selectedNode();
+    const catalogue::CatalogueNode *node = m_parts.selection->selectedNode();
     TLetterBox *letterBox = node ? SecondaryWindows::built(w.letterBox, w.makeLetterBox) : nullptr;
     if (!letterBox) {
         return;
@@ -76,4 +76,4 @@ void NumberCommands::openLetters()
     platform::execModal(letterBox);
 }
 
-} // namespace numerology_ui
+} // namespace numerology

@@ -9,7 +9,7 @@ class HintPanel;
 class QWidget;
 struct SecondaryWindows;
 
-namespace numerology_ui {
+namespace numerology {
 
 class NumberCommands : public QObject {
 public:
@@ -33,4 +33,4 @@ private:
     Parts m_parts;
 };
 
-} // namespace numerology_ui
+} // namespace numerology

@@ -3,7 +3,7 @@
 
 #include "platform/Cp1251.h"
 
-namespace vornel {
+namespace numerology {
 
 namespace {
 
@@ -64,7 +64,7 @@ int NameNumber(QByteArrayView text)
 {
     long long sum = 0;
     for (const char c : text) {
-        sum += LetterDigit(cp1251::lower(static_cast<unsigned char>(c)));
+        sum += LetterDigit(platform::cp1251::lower(static_cast<unsigned char>(c)));
     }
     return ReduceToDigit(sum);
 }
@@ -96,7 +96,7 @@ std::array<bool, 33> LettersOfName(QByteArrayView text)
 {
     std::array<bool, 33> found{};
     for (const char c : text) {
-        const unsigned char upper = cp1251::upper(static_cast<unsigned char>(c));
+        const unsigned char upper = platform::cp1251::upper(static_cast<unsigned char>(c));
         for (std::size_t i = 0; i < LetterAlphabet.size(); ++i) {
             if (LetterAlphabet[i] == upper) {
                 found[i] = true;
@@ -106,4 +106,4 @@ std::array<bool, 33> LettersOfName(QByteArrayView text)
     return found;
 }
 
-} // namespace vornel
+} // namespace numerology

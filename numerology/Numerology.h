@@ -13,7 +13,7 @@
 // breaks nor shifts the number. A text without a single Russian letter has
 // the sum 0 and the number 0: it has no planet, and the windows show "0"
 // without a planet rather than pretend a digit from 1 to 9.
-namespace vornel {
+namespace numerology {
 
 // Digit 1..9 of a lower-case Russian letter (codes 224..255 and ё, 184); 0 for every other byte.
 int LetterDigit(unsigned char letter);
@@ -46,4 +46,4 @@ extern const std::array<unsigned char, 33> LetterAlphabet;
 // Which letters of LetterAlphabet occur in a text, after upper-casing it.
 std::array<bool, 33> LettersOfName(QByteArrayView text);
 
-} // namespace vornel
+} // namespace numerology

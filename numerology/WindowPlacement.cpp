@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace numerology_ui {
+namespace numerology {
 
 void centreOverParent(QWidget *window)
 {
@@ -29,4 +29,4 @@ void startWindowDrag(QWidget *window)
     }
 }
 
-} // namespace numerology_ui
+} // namespace numerology

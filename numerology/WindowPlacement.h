@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace numerology_ui {
+namespace numerology {
 
 // Centres a top-level window over its parent window, or over the screen without one.
 void centreOverParent(QWidget *window);
@@ -11,4 +11,4 @@ void centreOverParent(QWidget *window);
 // Moves a window as if its title bar had been grabbed (the press of a drag).
 void startWindowDrag(QWidget *window);
 
-} // namespace numerology_ui
+} // namespace numerology

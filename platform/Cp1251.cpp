@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace cp1251 {
+namespace platform::cp1251 {
 namespace {
 
 // 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F in order.
@@ -149,4 +149,4 @@ bool isLetter(unsigned char b)
     return upper(b) != b || lower(b) != b;
 }
 
-} // namespace cp1251
+} // namespace platform::cp1251

@@ -5,7 +5,7 @@
 #include <QString>
 
 // Windows-1251: every stored text of the program is kept in this code page.
-namespace cp1251 {
+namespace platform::cp1251 {
 
 // Unicode code point of a Windows-1251 byte; 0xFFFD for the one unassigned byte (0x98).
 char16_t toUnicode(unsigned char byte);
@@ -26,4 +26,4 @@ QByteArray upper(QByteArrayView bytes);
 QByteArray lower(QByteArrayView bytes);
 bool isLetter(unsigned char byte);
 
-} // namespace cp1251
+} // namespace platform::cp1251

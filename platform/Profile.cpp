@@ -45,7 +45,8 @@ bool sameName(QByteArrayView a, QByteArrayView b)
         return false;
     }
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (cp1251::lower(static_cast<unsigned char>(a[i])) != cp1251::lower(static_cast<unsigned char>(b[i]))) {
+        if (platform::cp1251::lower(static_cast<unsigned char>(a[i])) !=
+            platform::cp1251::lower(static_cast<unsigned char>(b[i]))) {
             return false;
         }
     }

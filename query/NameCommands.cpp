@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-namespace vornel::query {
+namespace query {
 
 namespace {
 
@@ -43,7 +43,7 @@ std::unique_ptr<explore::FullTextIndex> openIndex()
             return index;
         }
     }
-    return explore::FullTextIndex::fromCatalogue(Catalogue());
+    return explore::FullTextIndex::fromCatalogue(catalogue::Catalogue());
 }
 
 } // namespace
@@ -106,17 +106,17 @@ int patronymicCommand(const QStringList &args)
     if (args.size() > 1) {
         return usageError(QStringLiteral("лишний параметр «%1»").arg(args[1]));
     }
-    const QString name = normalizeName(args[0]);
-    const Patronymics p = PatronymicsOf(name);
+    const QString name = catalogue::normalizeName(args[0]);
+    const catalogue::Patronymics p = catalogue::PatronymicsOf(name);
     if (p.isEmpty()) {
         return usageError(QStringLiteral("«%1» — не имя: нужны русские буквы, одно слово").arg(args[0]));
     }
     // A woman's name of the catalogue that is no man's gives no patronymic.
-    const Catalogue catalogue;
+    const catalogue::Catalogue catalogue;
     bool female = false;
     bool male = false;
     for (int i = 0; i < catalogue.size(); ++i) {
-        const CatalogueNode *n = catalogue.node(i);
+        const catalogue::CatalogueNode *n = catalogue.node(i);
         if (n->level() == 2 && n->displayText() == name) {
             (n->parent()->parent() == catalogue.roots().front() ? female : male) = true;
         }
@@ -124,7 +124,7 @@ int patronymicCommand(const QStringList &args)
     if (female && !male) {
         return usageError(QStringLiteral("«%1» — женское имя; отчество образуется от имени отца").arg(name));
     }
-    out(joinForms(p.son) + u'\t' + joinForms(p.daughter) + u'\n');
+    out(catalogue::joinForms(p.son) + u'\t' + catalogue::joinForms(p.daughter) + u'\n');
     return 0;
 }
 
@@ -134,12 +134,12 @@ int numberCommand(const QStringList &args)
     if (text.trimmed().isEmpty()) {
         return usageError(QStringLiteral("не указан текст"));
     }
-    const int n = NameNumber(cp1251::encodeLossy(text));
+    const int n = numerology::NameNumber(platform::cp1251::encodeLossy(text));
     if (n == 0) {
         return usageError(QStringLiteral("в тексте «%1» нет русских букв").arg(text));
     }
-    out(QStringLiteral("%1 %2\n").arg(n).arg(PlanetOf(n)));
+    out(QStringLiteral("%1 %2\n").arg(n).arg(numerology::PlanetOf(n)));
     return 0;
 }
 
-} // namespace vornel::query
+} // namespace query

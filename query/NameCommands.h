@@ -4,14 +4,14 @@
 
 #include <QStringList>
 
-namespace vornel::query {
+namespace query {
 
 // Each returns the exit code: 0 done, 1 nothing found, 2 a bad parameter.
 int searchCommand(const QStringList &args);
 int patronymicCommand(const QStringList &args);
 int numberCommand(const QStringList &args);
 
-} // namespace vornel::query
+} // namespace query
 
 // The help text's lines for these commands, to be joined into vornel-query's.
 #define VORNEL_NAME_COMMANDS_USAGE                                                                                \
@@ -32,6 +32,6 @@ int numberCommand(const QStringList &args);
     "number    число текста (1–9) и его планета, как в окне «Число имени»:\n"                                     \
     "          «5 Юпитер»; несколько слов считаются вместе.\n"
 
-namespace vornel::query {
+namespace query {
 
-} // namespace vornel::query
+} // namespace query

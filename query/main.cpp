@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <cstdio>
 
-using namespace vornel::explore;
+using namespace explore;
 
 namespace {
 
@@ -145,13 +145,13 @@ int main(int argc, char **argv)
         return choose(args);
     }
     if (command == QStringLiteral("search")) {
-        return vornel::query::searchCommand(args);
+        return query::searchCommand(args);
     }
     if (command == QStringLiteral("patronymic")) {
-        return vornel::query::patronymicCommand(args);
+        return query::patronymicCommand(args);
     }
     if (command == QStringLiteral("number")) {
-        return vornel::query::numberCommand(args);
+        return query::numberCommand(args);
     }
     return usageError(QStringLiteral("неизвестная команда «%1»").arg(command));
 }

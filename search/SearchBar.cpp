@@ -30,7 +30,7 @@
 #include <memory>
 #include <utility>
 
-using vornel::CatalogueNode;
+using catalogue::CatalogueNode;
 
 namespace {
 
@@ -148,23 +148,23 @@ SearchBar::SearchBar(const Parts &parts) : QObject(parts.window), m_parts(parts)
     m_picture->setObjectName(QStringLiteral("Image1"));
     m_picture->setFixedSize(32, 24);
     m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setPixmap(pictures::searchBar());
+    m_picture->setPixmap(app::pictures::searchBar());
     m_bar->addWidget(m_picture);
 
     m_field = new QLineEdit;
     m_field->setObjectName(QStringLiteral("Edit1"));
     m_field->setFixedSize(147, 24);
-    m_field->setMaxLength(vornel::kSearchFieldMaxLength);
+    m_field->setMaxLength(search::kSearchFieldMaxLength);
     QFont editFont(QStringLiteral("MS Sans Serif"));
     editFont.setPixelSize(13);
-    m_field->setFont(AdjustResolution::FittedFont(editFont, platform::screenWidth()));
+    m_field->setFont(app::AdjustResolution::FittedFont(editFont, platform::screenWidth()));
     m_field->installEventFilter(new SearchFieldFilter(this, m_parts.copy, m_parts.selectAll, m_field));
     m_bar->addWidget(m_field);
 
     // The bar's captions use the window's designed font, 8 points of "MS Sans Serif".
     QFont barFont(QStringLiteral("MS Sans Serif"));
     barFont.setPixelSize(11);
-    m_bar->setFont(AdjustResolution::FittedFont(barFont, platform::screenWidth()));
+    m_bar->setFont(app::AdjustResolution::FittedFont(barFont, platform::screenWidth()));
 
     m_find = new QPushButton(QStringLiteral("Найти"));
     m_find->setObjectName(QStringLiteral("Button1"));
@@ -172,7 +172,7 @@ SearchBar::SearchBar(const Parts &parts) : QObject(parts.window), m_parts(parts)
     m_bar->addWidget(m_find);
 
     auto *gap = new QWidget;
-    accessibility::decoration(gap);
+    app::accessibility::decoration(gap);
     gap->setFixedWidth(10);
     m_bar->addWidget(gap);
 
@@ -193,7 +193,7 @@ SearchBar::SearchBar(const Parts &parts) : QObject(parts.window), m_parts(parts)
     auto fieldText = std::make_shared<QString>();
     connect(m_field, &QLineEdit::textChanged, this, [this, fieldText](const QString &text) {
         qsizetype caret = 0;
-        const QString kept = vornel::cutInsertionAtLineBreak(*fieldText, text, &caret);
+        const QString kept = search::cutInsertionAtLineBreak(*fieldText, text, &caret);
         if (kept != text) {
             m_field->setText(kept); // a change of its own, which the rules see
             m_field->setCursorPosition(int(caret));
@@ -226,15 +226,15 @@ void SearchBar::toggle()
 void SearchBar::fieldChanged()
 {
     const QString text = m_field->text();
-    switch (vornel::checkSearchInput(text)) {
-    case vornel::SearchInputVerdict::Forbidden:
+    switch (search::checkSearchInput(text)) {
+    case search::SearchInputVerdict::Forbidden:
         clearField(m_field); // runs these rules again for the empty text
         platform::showMessage(m_parts.window,
                               QStringLiteral("Не следует пытаться вводить недопустимые символы в строку поиска"),
                               kCarefulCaption, platform::MessageIcon::Warning);
         m_field->setFocus(); // the box took it
         return;
-    case vornel::SearchInputVerdict::TooLong:
+    case search::SearchInputVerdict::TooLong:
         if (m_nameMode->isChecked()) {
             platform::showMessage(m_parts.window, QStringLiteral("В этой программе нет таких длинных имен!"),
                                   kCarefulCaption, platform::MessageIcon::Information);
@@ -244,7 +244,7 @@ void SearchBar::fieldChanged()
         }
         clearField(m_field);
         return;
-    case vornel::SearchInputVerdict::Accept:
+    case search::SearchInputVerdict::Accept:
         break;
     }
     setFieldColor(m_field, text.isEmpty() ? kInactiveCaptionText : kMoneyGreen);
@@ -274,7 +274,7 @@ void SearchBar::nameModeChosen()
     if (!m_parts.showCatalogue->isChecked()) {
         runIfEnabled(m_parts.showCatalogue);
     }
-    if (vornel::firstForbiddenSearchChar(m_field->text()) >= 0) {
+    if (search::firstForbiddenSearchChar(m_field->text()) >= 0) {
         clearField(m_field);
     }
 }
@@ -301,11 +301,11 @@ void SearchBar::searchName()
     if (m_parts.catalogue->isHidden()) {
         runIfEnabled(m_parts.showCatalogue);
     }
-    const QString name = vornel::normaliseName(m_field->text());
+    const QString name = search::normaliseName(m_field->text());
     if (name != m_field->text()) {
         m_field->setText(name);
     }
-    const CatalogueNode *found = m_parts.selection->catalogue().FindNodeByText(cp1251::encodeLossy(name));
+    const CatalogueNode *found = m_parts.selection->catalogue().FindNodeByText(platform::cp1251::encodeLossy(name));
     if (!found) {
         platform::showMessage(m_parts.window,
                               QStringLiteral("Имя \"") + name + QStringLiteral("\" не найдено в списке!"),
@@ -320,7 +320,7 @@ void SearchBar::searchName()
     // the rows in view less the found one go above it.
     QTreeWidgetItem *top = m_parts.catalogue->itemOf(found);
     const int above =
-        std::min(vornel::rowsAboveFoundNode(m_parts.catalogue->height()), m_parts.catalogue->fullRowsInView() - 1);
+        std::min(search::rowsAboveFoundNode(m_parts.catalogue->height()), m_parts.catalogue->fullRowsInView() - 1);
     for (int i = above; i > 0; --i) {
         QTreeWidgetItem *above = m_parts.catalogue->itemAbove(top);
         if (!above) {
@@ -336,7 +336,7 @@ void SearchBar::searchWord()
     const QString pattern = m_field->text();
     QTextCursor cursor = m_parts.text->textCursor();
     const int lineBefore = visualLine(m_parts.text, cursor.selectionEnd());
-    const qsizetype found = vornel::findText(m_parts.text->document()->toPlainText(), pattern, m_wordFindPos);
+    const qsizetype found = search::findText(m_parts.text->document()->toPlainText(), pattern, m_wordFindPos);
     if (found >= 0) {
         m_parts.text->setFocus();
         cursor.setPosition(int(found));
@@ -349,7 +349,7 @@ void SearchBar::searchWord()
             QScrollBar *bar = m_parts.text->verticalScrollBar();
             bar->setValue(std::min(bar->value() + k, std::max(bar->value(), foundLine)));
         }
-        m_wordFindPos = int(vornel::nextFindStart(found, pattern.size()));
+        m_wordFindPos = int(search::nextFindStart(found, pattern.size()));
         return;
     }
     if (m_wordFindPos == 0) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace vornel {
+namespace search {
 
 const QByteArray ForbiddenSearchChars = QByteArrayLiteral("qwertyuiopasdfghjklzxcvbnm"
                                                           "QWERTYUIOPASDFGHJKLZXCVBNM"
@@ -19,7 +19,7 @@ namespace {
 
 bool inSet(const QByteArray &set, QChar ch)
 {
-    const int byte = cp1251::fromUnicode(ch.unicode());
+    const int byte = platform::cp1251::fromUnicode(ch.unicode());
     return byte >= 0 && set.contains(char(byte));
 }
 
@@ -27,7 +27,7 @@ bool inSet(const QByteArray &set, QChar ch)
 
 bool isForbiddenSearchChar(QChar ch)
 {
-    return cp1251::fromUnicode(ch.unicode()) < 0 || inSet(ForbiddenSearchChars, ch);
+    return platform::cp1251::fromUnicode(ch.unicode()) < 0 || inSet(ForbiddenSearchChars, ch);
 }
 
 qsizetype firstForbiddenSearchChar(QStringView text)
@@ -115,13 +115,14 @@ QString normaliseName(QStringView text)
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
-        const int byte = cp1251::fromUnicode(ch.unicode());
+        const int byte = platform::cp1251::fromUnicode(ch.unicode());
         if (byte < 0) {
             result.append(ch);
             continue;
         }
         const unsigned char b = static_cast<unsigned char>(byte);
-        result.append(QChar(cp1251::toUnicode(i == 0 ? cp1251::upper(b) : cp1251::lower(b))));
+        result.append(
+            QChar(platform::cp1251::toUnicode(i == 0 ? platform::cp1251::upper(b) : platform::cp1251::lower(b))));
     }
     return result;
 }
@@ -152,4 +153,4 @@ int rowsAboveFoundNode(int viewHeight)
     return std::max(rows - 1, 0);
 }
 
-} // namespace vornel
+} // namespace search

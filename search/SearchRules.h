@@ -6,7 +6,7 @@
 
 // The search bar's rules without widgets: which characters may be typed,
 // how a name is written before it is looked up, and finding a word in a text.
-namespace vornel {
+namespace search {
 
 // Windows-1251 characters the search field refuses (90, '%' twice).
 extern const QByteArray ForbiddenSearchChars;
@@ -57,4 +57,4 @@ qsizetype nextFindStart(qsizetype found, qsizetype patternLength);
 // rows, rounded half to even, minus one; never negative.
 int rowsAboveFoundNode(int viewHeight);
 
-} // namespace vornel
+} // namespace search

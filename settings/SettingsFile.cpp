@@ -33,7 +33,7 @@ int pictureSetOf(QByteArrayView value)
 
 QByteArray pictureSetName(int set)
 {
-    return set >= 0 && set < 4 ? cp1251::encode(QStringView(kPictureSets[set])) : QByteArray();
+    return set >= 0 && set < 4 ? platform::cp1251::encode(QStringView(kPictureSets[set])) : QByteArray();
 }
 
 int colorValue(const QColor &color)
@@ -133,7 +133,7 @@ template <class... F> struct Overloaded : F... {
 // A text stored in the file: Windows-1251.
 QByteArray stored(const Default &value)
 {
-    return cp1251::encode(std::get<QString>(value));
+    return platform::cp1251::encode(std::get<QString>(value));
 }
 
 void setDefault(Settings &s, const Key &key)

@@ -101,7 +101,7 @@ Settings readSettings(const platform::Profile &ini);
 // Who writes which keys: the main window at close, the dialog on "Сохранить".
 enum class Writer { MainWindow, Dialog };
 // Writes the writer's keys in their order into the file's text, keeping
-// everything else; throws vornel::Error "Unable to write to <path>" on failure.
+// everything else; throws platform::Error "Unable to write to <path>" on failure.
 void writeSettings(const QString &path, const Settings &values, Writer writer);
 // The same into a profile in memory, which is not saved.
 void writeSettings(platform::Profile &ini, const Settings &values, Writer writer);

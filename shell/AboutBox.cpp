@@ -71,7 +71,7 @@ TAboutBox::TAboutBox(QWidget *parent, const QString &keyboardLayout) : QDialog(p
     Panel2->setGeometry(8, 9, 56, 56);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ProgramIcon = label(Panel2, "ProgramIcon", QString(), QRect(1, 1, 54, 54));
-    ProgramIcon->setPixmap(vornel::ProgramPicture(54));
+    ProgramIcon->setPixmap(shell::ProgramPicture(54));
     ProgramIcon->setAlignment(Qt::AlignCenter);
     ProgramIcon->setAccessibleName(QStringLiteral("Значок программы: домашняя страница"));
     ProgramIcon->setCursor(Qt::PointingHandCursor);
@@ -92,8 +92,8 @@ TAboutBox::TAboutBox(QWidget *parent, const QString &keyboardLayout) : QDialog(p
     GroupBox1->setAccessibleName(QStringLiteral("Ссылки"));
     lblSite = label(GroupBox1, "lblSite", QStringLiteral("Сайт программы"), QRect(63, 12, 113, 17));
     lblEmail = label(GroupBox1, "lblEmail", QStringLiteral("Техническая поддержка"), QRect(48, 31, 143, 17));
-    lblSite->setToolTip(vornel::HomePageAddress);
-    lblEmail->setToolTip(vornel::SupportMailAddress);
+    lblSite->setToolTip(shell::HomePageAddress);
+    lblEmail->setToolTip(shell::SupportMailAddress);
     for (QLabel *link : {lblSite, lblEmail}) {
         link->setAlignment(Qt::AlignCenter);
         link->setCursor(Qt::PointingHandCursor);
@@ -139,22 +139,22 @@ void TAboutBox::FormCreate(const QString &keyboardLayout)
 // Links go to the shell; whether it managed is not the program's concern.
 void TAboutBox::lblSiteClick()
 {
-    platform::shellOpen(vornel::HomePageAddress);
+    platform::shellOpen(shell::HomePageAddress);
 }
 
 void TAboutBox::lblEmailClick()
 {
-    platform::shellOpen(vornel::SupportMailLink());
+    platform::shellOpen(shell::SupportMailLink());
 }
 
 void TAboutBox::ProgramIconClick()
 {
-    platform::shellOpen(vornel::HomePageAddress);
+    platform::shellOpen(shell::HomePageAddress);
 }
 
 void TAboutBox::Button1Click()
 {
-    platform::shellOpen(platform::findDataFile(vornel::LicenseFile));
+    platform::shellOpen(platform::findDataFile(shell::LicenseFile));
 }
 
 // The link under the pointer is white, the other one blue.

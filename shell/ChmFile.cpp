@@ -13,7 +13,7 @@
 #include <strings.h>
 #include <vector>
 
-namespace vornel {
+namespace shell {
 
 namespace {
 
@@ -339,7 +339,7 @@ quint16 word(const QByteArray &data, qsizetype at)
 QString recordText(const QByteArray &record)
 {
     const qsizetype end = record.indexOf('\0');
-    return cp1251::decode(end < 0 ? record : record.left(end));
+    return platform::cp1251::decode(end < 0 ? record : record.left(end));
 }
 
 } // namespace
@@ -402,7 +402,7 @@ bool ChmFile::contains(const QString &path) const
         return false;
     }
     chmUnitInfo info{};
-    const QByteArray name = cp1251::encodeLossy(normalizedPath(path));
+    const QByteArray name = platform::cp1251::encodeLossy(normalizedPath(path));
     return chm_resolve_object(m_handle.get(), name.constData(), &info) == CHM_RESOLVE_SUCCESS;
 }
 
@@ -412,7 +412,7 @@ std::optional<QByteArray> ChmFile::read(const QString &path) const
         return std::nullopt;
     }
     chmUnitInfo info{};
-    const QByteArray name = cp1251::encodeLossy(normalizedPath(path));
+    const QByteArray name = platform::cp1251::encodeLossy(normalizedPath(path));
     if (chm_resolve_object(m_handle.get(), name.constData(), &info) != CHM_RESOLVE_SUCCESS ||
         info.length > MaxObjectSize || !m_layout->holds(info)) {
         return std::nullopt;
@@ -488,14 +488,14 @@ QString ChmFile::firstWithSuffix(const QString &suffix) const
     struct Search {
         QByteArray suffix;
         QString found;
-    } search{cp1251::encodeLossy(suffix), {}};
+    } search{platform::cp1251::encodeLossy(suffix), {}};
     chm_enumerate_dir(
         m_handle.get(), "/", CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES,
         [](chmFile *, chmUnitInfo *info, void *context) -> int {
             auto *s = static_cast<Search *>(context);
             const QByteArray path(info->path);
             if (path.toLower().endsWith(s->suffix)) {
-                s->found = cp1251::decode(path);
+                s->found = platform::cp1251::decode(path);
                 return CHM_ENUMERATOR_SUCCESS;
             }
             return CHM_ENUMERATOR_CONTINUE;
@@ -504,7 +504,7 @@ QString ChmFile::firstWithSuffix(const QString &suffix) const
     return search.found;
 }
 
-} // namespace vornel
+} // namespace shell
 
 // chmlib calls its LZX decoder through the dynamic linker, so these take the
 // calls first. chmlib gives the decoder a window and a block buffer straight

@@ -9,7 +9,7 @@
 
 struct chmFile;
 
-namespace vornel {
+namespace shell {
 
 namespace chm_detail {
 class Layout;
@@ -61,4 +61,4 @@ private:
     QString m_title;
 };
 
-} // namespace vornel
+} // namespace shell

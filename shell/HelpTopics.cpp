@@ -15,16 +15,16 @@ namespace {
 const QString HelpFileName = QStringLiteral("help.chm");
 
 // The one help window of the run, the counterpart of the system's HTML Help window.
-QPointer<vornel::HelpViewer> g_viewer;
-help::ViewerHandler g_handler;
+QPointer<shell::HelpViewer> g_viewer;
+shell::help::ViewerHandler g_handler;
 
 // The help window must answer while a modal window is open, so it belongs to
 // the window that asked for help, as an owned window of its own.
-vornel::HelpViewer *viewerFor(QWidget *owner)
+shell::HelpViewer *viewerFor(QWidget *owner)
 {
     QWidget *host = owner ? owner->window() : nullptr;
     if (!g_viewer) {
-        g_viewer = new vornel::HelpViewer(host);
+        g_viewer = new shell::HelpViewer(host);
         if (host) {
             const QRect area = host->screen() ? host->screen()->availableGeometry() : QRect();
             QRect frame(QPoint(), g_viewer->size());
@@ -36,7 +36,7 @@ vornel::HelpViewer *viewerFor(QWidget *owner)
             g_viewer->move(frame.topLeft());
         }
         static const bool cleanUpAtQuit =
-            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { help::destroyViewer(); });
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { shell::help::destroyViewer(); });
         Q_UNUSED(cleanUpAtQuit);
     } else if (g_viewer->parentWidget() != host) {
         const QRect geometry = g_viewer->geometry();
@@ -52,15 +52,15 @@ bool openInViewer(QWidget *owner, const QString &target)
     const QString fileName = separator < 0 ? target : target.left(separator);
     const QString topic = separator < 0 ? QString() : target.mid(separator + 2);
     // Resolved now: the viewer keeps reading the file whatever the current directory becomes.
-    auto file = std::make_shared<vornel::ChmFile>(QFileInfo(fileName).absoluteFilePath());
+    auto file = std::make_shared<shell::ChmFile>(QFileInfo(fileName).absoluteFilePath());
     if (!file->isOpen()) {
         return false;
     }
-    const QString page = topic.isEmpty() ? file->defaultTopic() : vornel::ChmFile::topicPath(topic);
+    const QString page = topic.isEmpty() ? file->defaultTopic() : shell::ChmFile::topicPath(topic);
     if (page.isEmpty() || !file->read(page)) {
         return false;
     }
-    vornel::HelpViewer *viewer = viewerFor(owner);
+    shell::HelpViewer *viewer = viewerFor(owner);
     viewer->showTopic(std::move(file), topic);
     platform::showInFront(viewer);
     return true;
@@ -76,7 +76,7 @@ void ShowHelpTopic(QWidget *owner, const QString &topic, const HelpFailureBox &f
                               platform::MessageIcon::Information);
         return;
     }
-    if (!help::showInViewer(owner, helpFile + QStringLiteral("::/") + topic)) {
+    if (!shell::help::showInViewer(owner, helpFile + QStringLiteral("::/") + topic)) {
         platform::showMessage(owner, QStringLiteral("Невозможно открыть справочный файл!"), failure.caption,
                               failure.icon);
     }
@@ -85,10 +85,10 @@ void ShowHelpTopic(QWidget *owner, const QString &topic, const HelpFailureBox &f
 void OpenHelpFile(QWidget *owner)
 {
     // As the desktop would: a missing or unreadable file simply opens nothing.
-    help::showInViewer(owner, platform::findDataFile(HelpFileName));
+    shell::help::showInViewer(owner, platform::findDataFile(HelpFileName));
 }
 
-namespace help {
+namespace shell::help {
 
 bool showInViewer(QWidget *owner, const QString &target)
 {
@@ -100,7 +100,7 @@ ViewerHandler setViewerHandler(ViewerHandler handler)
     return std::exchange(g_handler, std::move(handler));
 }
 
-vornel::HelpViewer *viewer()
+shell::HelpViewer *viewer()
 {
     return g_viewer;
 }
@@ -110,4 +110,4 @@ void destroyViewer()
     delete g_viewer.data();
 }
 
-} // namespace help
+} // namespace shell::help

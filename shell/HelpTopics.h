@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace vornel {
+namespace shell {
 class HelpViewer;
 }
 
@@ -28,7 +28,7 @@ void ShowHelpTopic(QWidget *owner, const QString &topic, const HelpFailureBox &f
 // Opens help.chm as a whole, as the desktop would.
 void OpenHelpFile(QWidget *owner);
 
-namespace help {
+namespace shell::help {
 
 // Asks the help viewer for a target: "help.chm::/digit.htm" for a topic,
 // "help.chm" for the file's default topic. False when the file does not open
@@ -39,8 +39,8 @@ bool showInViewer(QWidget *owner, const QString &target);
 ViewerHandler setViewerHandler(ViewerHandler handler);
 
 // The program's help window once a help call has opened it, else null.
-vornel::HelpViewer *viewer();
+shell::HelpViewer *viewer();
 // Closes and destroys the help window (the end of the run, tests).
 void destroyViewer();
 
-} // namespace help
+} // namespace shell::help

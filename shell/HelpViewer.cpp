@@ -20,7 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace vornel {
+namespace shell {
 
 namespace {
 
@@ -36,7 +36,7 @@ QString decodePage(const QByteArray &bytes)
     if (m.hasMatch() && m.captured(1).compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0) {
         return QString::fromUtf8(bytes);
     }
-    return cp1251::decode(bytes);
+    return platform::cp1251::decode(bytes);
 }
 
 QString withoutFragment(const QUrl &url)
@@ -107,8 +107,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QMainWindow(parent, Qt::Window)
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setAccessibleName(QStringLiteral("Текст справки"));
-    accessibility::decoration(m_browser->viewport()); // the text's own interface reads it
-
+    app::accessibility::decoration(m_browser->viewport()); // the text's own interface reads it
 
     m_contents = new QTreeWidget(this);
     m_contents->setObjectName(QStringLiteral("HelpContents"));
@@ -282,4 +281,4 @@ void HelpViewer::topicChanged(const QUrl &current)
     m_contents->setCurrentItem(best);
 }
 
-} // namespace vornel
+} // namespace shell

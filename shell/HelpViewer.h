@@ -12,7 +12,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QAction;
 
-namespace vornel {
+namespace shell {
 
 class ChmFile;
 
@@ -67,4 +67,4 @@ private:
     QAction *m_home = nullptr;
 };
 
-} // namespace vornel
+} // namespace shell

@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         const QString path = theme.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-        if (!theme.mkpath(folder) || !vornel::ProgramPicture(size).save(path, "PNG")) {
+        if (!theme.mkpath(folder) || !shell::ProgramPicture(size).save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
-    vornel::PaintProgramPicture(painter);
+    shell::PaintProgramPicture(painter);
     if (!painter.end()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace vornel {
+namespace shell {
 
 // The home page, without a trailing slash.
 inline const QString HomePageAddress = QStringLiteral("https://vornel.example.org");
@@ -24,4 +24,4 @@ inline QString SupportMailLink()
 // The licence text, named relative to the current folder.
 inline const QString LicenseFile = QStringLiteral("license.txt");
 
-} // namespace vornel
+} // namespace shell

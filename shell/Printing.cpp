@@ -17,7 +17,7 @@
 #include <QTextOption>
 #include <algorithm>
 
-namespace vornel {
+namespace shell {
 namespace {
 
 constexpr qreal kPointSize = 10;
@@ -216,4 +216,4 @@ void PrintLines(QWidget *parent, QPrinter &printer, const QStringList &lines)
     }
 }
 
-} // namespace vornel
+} // namespace shell

@@ -8,7 +8,7 @@ class QPlainTextEdit;
 class QPrinter;
 class QWidget;
 
-namespace vornel {
+namespace shell {
 
 // The printer could not be opened: no printer, an invalid one, or one that refuses the job.
 class PrinterAccessError : public std::runtime_error {
@@ -26,4 +26,4 @@ QStringList DisplayedLines(const QPlainTextEdit *view);
 // opened throws PrinterAccessError for the caller to report.
 void PrintLines(QWidget *parent, QPrinter &printer, const QStringList &lines);
 
-} // namespace vornel
+} // namespace shell

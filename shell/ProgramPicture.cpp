@@ -7,7 +7,7 @@
 #include <cmath>
 #include <span>
 
-namespace vornel {
+namespace shell {
 
 void PaintProgramPicture(QPainter &p)
 {
@@ -107,4 +107,4 @@ QIcon ProgramIcon()
     return icon;
 }
 
-} // namespace vornel
+} // namespace shell

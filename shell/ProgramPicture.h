@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace vornel {
+namespace shell {
 
 // Paints the picture on a 64 x 64 canvas; the painter's transform scales it.
 // The icon files of an installation are made from it at build time.
@@ -18,4 +18,4 @@ QPixmap ProgramPicture(int size);
 // The picture at the usual icon sizes.
 QIcon ProgramIcon();
 
-} // namespace vornel
+} // namespace shell

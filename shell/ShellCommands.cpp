@@ -41,16 +41,16 @@ private:
 
 // The job's title, which the print dialog also offers as the PDF file's name:
 // the node, not the caption "Vornel 1.5", whose ".5" would pass for an extension.
-QString printTitle(const vornel::CatalogueNode *node)
+QString printTitle(const catalogue::CatalogueNode *node)
 {
     if (!node) {
         return QStringLiteral("Vornel");
     }
     QStringList path;
-    for (const vornel::CatalogueNode *n = node; n; n = n->parent()) {
+    for (const catalogue::CatalogueNode *n = node; n; n = n->parent()) {
         path.prepend(n->displayText());
     }
-    if (!vornel::Catalogue::HasChildren(node)) {
+    if (!catalogue::Catalogue::HasChildren(node)) {
         path = QStringList{path.back()};
     }
     return QStringLiteral("Vornel - ") + path.join(QStringLiteral(", "));
@@ -73,7 +73,7 @@ void ShellCommands::print()
         if (!platform::choosePrinter(m_parts.window, printer)) {
             return;
         }
-        vornel::PrintLines(m_parts.window, printer, vornel::DisplayedLines(m_parts.text));
+        shell::PrintLines(m_parts.window, printer, shell::DisplayedLines(m_parts.text));
     } catch (const std::exception &) {
         platform::showMessage(m_parts.window, QStringLiteral("Нет доступа к принтеру."),
                               QStringLiteral("Ошибка печати"), platform::MessageIcon::Warning);
@@ -93,7 +93,7 @@ void ShellCommands::openHelp()
 // Links go to the shell; whether it managed is not the program's concern.
 void ShellCommands::openHomePage()
 {
-    platform::shellOpen(vornel::HomePageAddress);
+    platform::shellOpen(shell::HomePageAddress);
 }
 
 void ShellCommands::openHelpArticles()
@@ -103,7 +103,7 @@ void ShellCommands::openHelpArticles()
 
 void ShellCommands::openSiteArticles()
 {
-    platform::shellOpen(vornel::ArticlesPageAddress());
+    platform::shellOpen(shell::ArticlesPageAddress());
 }
 
 void ShellCommands::showAbout()

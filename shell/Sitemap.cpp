@@ -3,7 +3,7 @@
 
 #include <QRegularExpression>
 
-namespace vornel {
+namespace shell {
 
 namespace {
 
@@ -111,4 +111,4 @@ QList<SitemapEntry> parseSitemap(const QString &html)
     return root;
 }
 
-} // namespace vornel
+} // namespace shell

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace vornel {
+namespace shell {
 
 // One entry of a help contents (.hhc) or index (.hhk) file.
 struct SitemapEntry {
@@ -17,4 +17,4 @@ struct SitemapEntry {
 // are skipped, so a damaged file gives what could be read.
 QList<SitemapEntry> parseSitemap(const QString &html);
 
-} // namespace vornel
+} // namespace shell

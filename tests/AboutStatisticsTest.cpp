@@ -59,12 +59,12 @@ const QColor kWhite(255, 255, 255);
 
 TEST(Links, addressesNameNoRealSite)
 {
-    EXPECT_FALSE(vornel::HomePageAddress.endsWith(u'/'));
-    EXPECT_EQ(vornel::ArticlesPageAddress(), vornel::HomePageAddress + QStringLiteral("/articles/"));
-    EXPECT_EQ(vornel::SupportMailLink(), QStringLiteral("mailto:") + vornel::SupportMailAddress +
-                                             QStringLiteral("?subject=Vornel"));
-    EXPECT_TRUE(vornel::HomePageAddress.endsWith(QStringLiteral(".example.org")));
-    EXPECT_TRUE(vornel::SupportMailAddress.endsWith(QStringLiteral(".example.org")));
+    EXPECT_FALSE(shell::HomePageAddress.endsWith(u'/'));
+    EXPECT_EQ(shell::ArticlesPageAddress(), shell::HomePageAddress + QStringLiteral("/articles/"));
+    EXPECT_EQ(shell::SupportMailLink(),
+              QStringLiteral("mailto:") + shell::SupportMailAddress + QStringLiteral("?subject=Vornel"));
+    EXPECT_TRUE(shell::HomePageAddress.endsWith(QStringLiteral(".example.org")));
+    EXPECT_TRUE(shell::SupportMailAddress.endsWith(QStringLiteral(".example.org")));
 }
 
 TEST(Links, mainWindowCommandsOpenTheirTargets)
@@ -103,7 +103,7 @@ TEST(Links, bareFileNamesAreFilesOfTheCurrentFolder)
               QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("license.txt"))));
     EXPECT_EQ(platform::shellUrl(QStringLiteral("https://vornel.example.org/articles/")).toString(),
               QStringLiteral("https://vornel.example.org/articles/"));
-    EXPECT_EQ(platform::shellUrl(vornel::SupportMailLink()).toString(), vornel::SupportMailLink());
+    EXPECT_EQ(platform::shellUrl(shell::SupportMailLink()).toString(), shell::SupportMailLink());
 }
 
 TEST(AboutBox, textsSizesAndTooltips)
@@ -117,8 +117,8 @@ TEST(AboutBox, textsSizesAndTooltips)
     EXPECT_EQ(box.Version->text(), QStringLiteral("1.5.9 build 876 (24 Apr 2008)"));
     EXPECT_EQ(box.lblSite->text(), QStringLiteral("Сайт программы"));
     EXPECT_EQ(box.lblEmail->text(), QStringLiteral("Техническая поддержка"));
-    EXPECT_EQ(box.lblSite->toolTip(), vornel::HomePageAddress);
-    EXPECT_EQ(box.lblEmail->toolTip(), vornel::SupportMailAddress);
+    EXPECT_EQ(box.lblSite->toolTip(), shell::HomePageAddress);
+    EXPECT_EQ(box.lblEmail->toolTip(), shell::SupportMailAddress);
     EXPECT_EQ(box.Button1->text(), QStringLiteral("Лицензионное соглашение"));
     EXPECT_EQ(box.OKButton->text(), QStringLiteral("OK"));
     EXPECT_TRUE(box.OKButton->isDefault());
@@ -219,15 +219,15 @@ TEST(StatisticsWindow, showsTheFixedValuesInTheirColours)
 
 TEST(StatisticsWindow, numbersAgreeWithTheCatalogue)
 {
-    const vornel::Catalogue &catalogue = testing_support::builtInCatalogue();
+    const catalogue::Catalogue &catalogue = testing_support::builtInCatalogue();
     int female = 0;
     int male = 0;
-    const vornel::CatalogueNode *femaleRoot = testing_support::node(catalogue, QStringLiteral("Женские"));
-    const vornel::CatalogueNode *maleRoot = testing_support::node(catalogue, QStringLiteral("Мужские"));
-    for (const vornel::CatalogueNode *group : femaleRoot->children()) {
+    const catalogue::CatalogueNode *femaleRoot = testing_support::node(catalogue, QStringLiteral("Женские"));
+    const catalogue::CatalogueNode *maleRoot = testing_support::node(catalogue, QStringLiteral("Мужские"));
+    for (const catalogue::CatalogueNode *group : femaleRoot->children()) {
         female += int(group->children().size());
     }
-    for (const vornel::CatalogueNode *group : maleRoot->children()) {
+    for (const catalogue::CatalogueNode *group : maleRoot->children()) {
         male += int(group->children().size());
     }
     TForm4 w;

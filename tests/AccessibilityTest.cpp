@@ -233,7 +233,7 @@ protected:
 
     void SetUp() override
     {
-        vornel::explore::setSearchIndexPath(QStringLiteral(VORNEL_SEARCH_INDEX));
+        explore::setSearchIndexPath(QStringLiteral(VORNEL_SEARCH_INDEX));
         // letters.dll and help.chm are found beside the staged program.
         QDir::setCurrent(QStringLiteral(VORNEL_STAGE_DIR));
         form1.resize(400, 600); // narrow, so the toolbars show their overflow buttons too
@@ -245,8 +245,8 @@ protected:
 
     void TearDown() override
     {
-        help::destroyViewer();
-        vornel::explore::setSearchIndexPath({});
+        shell::help::destroyViewer();
+        explore::setSearchIndexPath({});
         QDir::setCurrent(previousDir);
     }
 };
@@ -273,14 +273,14 @@ QWidget *shown(QWidget *w)
     return w;
 }
 
-QWidget *explore(TForm1 &f, const char *command, const char *window)
+QWidget *openExplore(TForm1 &f, const char *command, const char *window)
 {
-    QAction *a = vornel::explore::exploreCommand(&f, command);
+    QAction *a = explore::exploreCommand(&f, command);
     if (!a) {
         return nullptr;
     }
     a->trigger();
-    return shown(vornel::explore::exploreWindow(&f, window));
+    return shown(explore::exploreWindow(&f, window));
 }
 
 const WindowCase kWindows[] = {
@@ -339,25 +339,25 @@ const WindowCase kWindows[] = {
     {"help",
      [](TForm1 &f, auto &) -> QWidget * {
          ShowHelpTopic(&f, QStringLiteral("digit.htm"));
-         return shown(help::viewer());
+         return shown(shell::help::viewer());
      }},
     {"search",
      [](TForm1 &f, auto &) -> QWidget * {
-         QWidget *w = explore(f, "ExploreSearch", "NameSearchWindow");
+         QWidget *w = openExplore(f, "ExploreSearch", "NameSearchWindow");
          if (auto *query = w ? w->findChild<QLineEdit *>() : nullptr) {
              query->setText(QStringLiteral("море"));
              QTest::qWait(400);
          }
          return w;
      }},
-    {"calendar", [](TForm1 &f, auto &) -> QWidget * { return explore(f, "ExploreCalendar", "NameDayCalendar"); }},
-    {"chooser", [](TForm1 &f, auto &) -> QWidget * { return explore(f, "ExploreChooser", "NameChooser"); }},
+    {"calendar", [](TForm1 &f, auto &) -> QWidget * { return openExplore(f, "ExploreCalendar", "NameDayCalendar"); }},
+    {"chooser", [](TForm1 &f, auto &) -> QWidget * { return openExplore(f, "ExploreChooser", "NameChooser"); }},
     {"fullName",
      [](TForm1 &f, auto &) -> QWidget * {
          if (QAction *a = f.findChild<QAction *>(QStringLiteral("FullNameOpen"))) {
              a->trigger();
          }
-         return shown(vornel::explore::shortlistWindow(&f, "FullNameWindow"));
+         return shown(explore::shortlistWindow(&f, "FullNameWindow"));
      }},
 };
 
@@ -603,10 +603,10 @@ TEST_F(Windows, theCataloguesHiddenHeaderAndTheStatusBarSayWhatTheyAre)
 
 TEST_F(Windows, searchResultRowsAreReadWithTheirSnippet)
 {
-    QAction *a = vornel::explore::exploreCommand(&form1, "ExploreSearch");
+    QAction *a = explore::exploreCommand(&form1, "ExploreSearch");
     ASSERT_NE(a, nullptr);
     a->trigger();
-    QWidget *w = vornel::explore::exploreWindow(&form1, "NameSearchWindow");
+    QWidget *w = explore::exploreWindow(&form1, "NameSearchWindow");
     ASSERT_NE(w, nullptr);
     auto *query = w->findChild<QLineEdit *>();
     auto *results = w->findChild<QListWidget *>();
@@ -628,9 +628,9 @@ TEST_F(Windows, searchResultRowsAreReadWithTheirSnippet)
 TEST_F(Windows, theHelpTextIsReadAsTextWithItsCharactersWhereTheyAreDrawn)
 {
     ShowHelpTopic(&form1, QStringLiteral("digit.htm"));
-    ASSERT_NE(help::viewer(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(help::viewer()));
-    auto *browser = help::viewer()->findChild<QTextEdit *>();
+    ASSERT_NE(shell::help::viewer(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shell::help::viewer()));
+    auto *browser = shell::help::viewer()->findChild<QTextEdit *>();
     ASSERT_NE(browser, nullptr);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(browser);
     ASSERT_NE(iface, nullptr);
@@ -658,10 +658,10 @@ TEST_F(Windows, theHelpTextIsReadAsTextWithItsCharactersWhereTheyAreDrawn)
 // A day of the calendar is read by its full date, where Qt reads "3".
 TEST_F(Windows, calendarDaysAreReadByTheirFullDate)
 {
-    QAction *a = vornel::explore::exploreCommand(&form1, "ExploreCalendar");
+    QAction *a = explore::exploreCommand(&form1, "ExploreCalendar");
     ASSERT_NE(a, nullptr);
     a->trigger();
-    QWidget *w = vornel::explore::exploreWindow(&form1, "NameDayCalendar");
+    QWidget *w = explore::exploreWindow(&form1, "NameDayCalendar");
     ASSERT_NE(w, nullptr);
     auto *calendar = w->findChild<QCalendarWidget *>();
     ASSERT_NE(calendar, nullptr);

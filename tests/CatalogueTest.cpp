@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 #include <map>
 
+using catalogue::Catalogue;
+using catalogue::CatalogueNode;
 using testing_support::cp;
 using testing_support::maleGroup;
 using testing_support::node;
-using vornel::Catalogue;
-using vornel::CatalogueNode;
 
 namespace {
 
-const Catalogue &catalogue()
+const Catalogue &theCatalogue()
 {
     return testing_support::builtInCatalogue();
 }
@@ -28,7 +28,7 @@ QString text(const CatalogueNode *n)
 
 TEST(Catalogue, holdsTheNodesOfEachKind)
 {
-    const Catalogue &c = catalogue();
+    const Catalogue &c = theCatalogue();
     ASSERT_EQ(c.size(), 956);
     int roots = 0, groups = 0, names = 0, female = 0;
     for (const CatalogueNode *n = c.FirstNode(); n; n = c.NextNode(n)) {
@@ -57,7 +57,7 @@ TEST(Catalogue, holdsTheNodesOfEachKind)
 
 TEST(Catalogue, onlyTheMaleGroupAKeepsTheClosedFolderWhileSelected)
 {
-    const Catalogue &c = catalogue();
+    const Catalogue &c = theCatalogue();
     int closed = 0;
     for (const CatalogueNode *root : c.roots()) {
         for (const CatalogueNode *g : root->children()) {
@@ -70,7 +70,7 @@ TEST(Catalogue, onlyTheMaleGroupAKeepsTheClosedFolderWhileSelected)
 
 TEST(Catalogue, orderIsFirstToLastWithTheYoNamesInAlphabeticalPlace)
 {
-    const Catalogue &c = catalogue();
+    const Catalogue &c = theCatalogue();
     EXPECT_EQ(text(c.FirstNode()), QStringLiteral("Женские"));
     EXPECT_EQ(text(c.node(c.size() - 1)), QStringLiteral("Ясон"));
     const char16_t *runs[][3] = {{u"Фая", u"Фёкла", u"Фелиция"},
@@ -86,7 +86,7 @@ TEST(Catalogue, orderIsFirstToLastWithTheYoNamesInAlphabeticalPlace)
 
 TEST(Catalogue, walkForwardAndBackVisitsEveryNodeOnce)
 {
-    const Catalogue &c = catalogue();
+    const Catalogue &c = theCatalogue();
     std::vector<const CatalogueNode *> forward;
     for (const CatalogueNode *n = c.FirstNode(); n; n = c.NextNode(n)) {
         forward.push_back(n);
@@ -109,7 +109,7 @@ TEST(Catalogue, walkForwardAndBackVisitsEveryNodeOnce)
 
 TEST(Catalogue, neighboursAtTheEdges)
 {
-    const Catalogue &c = catalogue();
+    const Catalogue &c = theCatalogue();
     struct Case {
         const CatalogueNode *from;
         bool next;
@@ -136,7 +136,7 @@ TEST(Catalogue, neighboursAtTheEdges)
 
 TEST(Catalogue, parents)
 {
-    const Catalogue &c = catalogue();
+    const Catalogue &c = theCatalogue();
     EXPECT_EQ(Catalogue::ParentNode(node(c, QStringLiteral("Абрам"))), maleGroup(c, QStringLiteral("А")));
     EXPECT_EQ(Catalogue::ParentNode(maleGroup(c, QStringLiteral("А"))), node(c, QStringLiteral("Мужские")));
     EXPECT_EQ(Catalogue::ParentNode(node(c, QStringLiteral("Мужские"))), nullptr);
@@ -145,7 +145,7 @@ TEST(Catalogue, parents)
 
 TEST(Catalogue, findNodeByTextComparesExactly)
 {
-    const Catalogue &c = catalogue();
+    const Catalogue &c = theCatalogue();
     struct Case {
         QString text;
         int index; // -1 for none
@@ -171,7 +171,7 @@ TEST(Catalogue, findNodeByTextComparesExactly)
 
 TEST(Catalogue, textsAreDistinctButForTheLetters)
 {
-    const Catalogue &c = catalogue();
+    const Catalogue &c = theCatalogue();
     std::map<QByteArray, int> seen;
     for (const CatalogueNode *n = c.FirstNode(); n; n = c.NextNode(n)) {
         ++seen[n->text()];
@@ -179,13 +179,13 @@ TEST(Catalogue, textsAreDistinctButForTheLetters)
     }
     EXPECT_EQ(seen.size(), 929u);
     for (const auto &[t, count] : seen) {
-        EXPECT_EQ(count, t.size() == 1 ? 2 : 1) << cp1251::decode(t).toStdString();
+        EXPECT_EQ(count, t.size() == 1 ? 2 : 1) << platform::cp1251::decode(t).toStdString();
     }
 }
 
 TEST(Catalogue, genderRootsAreToldByText)
 {
-    const Catalogue &c = catalogue();
+    const Catalogue &c = theCatalogue();
     EXPECT_TRUE(Catalogue::isGenderRoot(node(c, QStringLiteral("Женские"))));
     EXPECT_TRUE(Catalogue::isGenderRoot(node(c, QStringLiteral("Мужские"))));
     EXPECT_FALSE(Catalogue::isGenderRoot(node(c, QStringLiteral("А"))));

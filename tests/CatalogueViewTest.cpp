@@ -27,9 +27,12 @@ protected:
         view->setFocus();
     }
 
-    QTreeWidgetItem *item(const vornel::CatalogueNode *n) { return view->itemOf(n); }
-    const vornel::CatalogueNode *female(const char16_t *text) { return node(form.catalogue(), QString::fromUtf16(text)); }
-    const vornel::CatalogueNode *male(const char16_t *letter)
+    QTreeWidgetItem *item(const catalogue::CatalogueNode *n) { return view->itemOf(n); }
+    const catalogue::CatalogueNode *female(const char16_t *text)
+    {
+        return node(form.catalogue(), QString::fromUtf16(text));
+    }
+    const catalogue::CatalogueNode *male(const char16_t *letter)
     {
         return maleGroup(form.catalogue(), QString::fromUtf16(letter));
     }
@@ -73,7 +76,7 @@ protected:
         p.fill(view->palette().color(QPalette::Base));
         {
             QPainter painter(&p);
-            pictures::node(picture, form.pictureSet()).paint(&painter, QRect(0, 0, 16, 16));
+            app::pictures::node(picture, form.pictureSet()).paint(&painter, QRect(0, 0, 16, 16));
         }
         for (int y = 0; y + 16 <= r.height(); ++y) {
             for (int x = 0; x + 16 <= r.width(); ++x) {
@@ -94,7 +97,7 @@ protected:
 TEST_F(CatalogueView, selectedNodeShowsItsMarkAndSelectedPicture)
 {
     struct Case {
-        const vornel::CatalogueNode *n;
+        const catalogue::CatalogueNode *n;
         int selected, unselected;
     };
     // The male group "А" keeps the closed folder while selected and open.
@@ -141,7 +144,7 @@ TEST_F(CatalogueView, exactlyOneNodeStaysSelectedAndMarked)
 
 TEST_F(CatalogueView, theSelectedNodesArrowFoldsItAndItsTextOpensIt)
 {
-    const vornel::CatalogueNode *b = female(u"Б");
+    const catalogue::CatalogueNode *b = female(u"Б");
     form.selectNode(b);
     ASSERT_TRUE(item(b)->isExpanded());
     press(arrowPoint(item(b)));
@@ -196,7 +199,7 @@ TEST_F(CatalogueView, backForwardKeysAndClicksPassTheNameToTheOpenNameNumberWind
 
 TEST_F(CatalogueView, treeLinesAndArrowsStandOutOnTheDarkGround)
 {
-    const vornel::CatalogueNode *b = female(u"Б");
+    const catalogue::CatalogueNode *b = female(u"Б");
     form.selectNode(b);
     const QImage shot = view->viewport()->grab().toImage();
     // Pixels of a colour in a rectangle of the viewport.

@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace vornel::calendar;
-using vornel::explore::DayOfYear;
-using vornel::explore::NameDay;
-using vornel::explore::NameDayTable;
+using namespace explore::calendar;
+using explore::DayOfYear;
+using explore::NameDay;
+using explore::NameDayTable;
 
 namespace {
 
@@ -140,9 +140,9 @@ TEST(ChurchCalendar, namesOfACivilDate)
     for (const Case &c : cases) {
         EXPECT_EQ(names(table.on(c.date)), c.names) << c.date.toString(Qt::ISODate).toStdString();
     }
-    EXPECT_EQ(vornel::explore::newStyleDay({2, 16}), (DayOfYear{3, 1}));
-    EXPECT_EQ(vornel::explore::newStyleDay({2, 29}), (DayOfYear{3, 13}));
-    EXPECT_EQ(vornel::explore::newStyleDay({12, 26}), (DayOfYear{1, 8}));
+    EXPECT_EQ(explore::newStyleDay({2, 16}), (DayOfYear{3, 1}));
+    EXPECT_EQ(explore::newStyleDay({2, 29}), (DayOfYear{3, 13}));
+    EXPECT_EQ(explore::newStyleDay({12, 26}), (DayOfYear{1, 8}));
     EXPECT_EQ(table.newStyleDaysOf(QStringLiteral("Касьян")), (QList<DayOfYear>{{3, 13}}));
 }
 

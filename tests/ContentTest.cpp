@@ -12,13 +12,13 @@
 #include <map>
 #include <set>
 
+using catalogue::Catalogue;
+using catalogue::CatalogueNode;
 using testing_support::cp;
-using vornel::Catalogue;
-using vornel::CatalogueNode;
 
 namespace {
 
-const Catalogue &catalogue()
+const Catalogue &theCatalogue()
 {
     return testing_support::builtInCatalogue();
 }
@@ -26,7 +26,7 @@ const Catalogue &catalogue()
 std::vector<const CatalogueNode *> names()
 {
     std::vector<const CatalogueNode *> out;
-    for (const CatalogueNode *n = catalogue().FirstNode(); n; n = catalogue().NextNode(n)) {
+    for (const CatalogueNode *n = theCatalogue().FirstNode(); n; n = theCatalogue().NextNode(n)) {
         if (!Catalogue::HasChildren(n)) {
             out.push_back(n);
         }
@@ -68,8 +68,8 @@ std::vector<QByteArray> longSentences(const QByteArray &doc, int minWords)
     };
     for (char ch : doc) {
         const auto b = static_cast<unsigned char>(ch);
-        if (cp1251::isLetter(b) || (b >= '0' && b <= '9')) {
-            word += char(cp1251::lower(b));
+        if (platform::cp1251::isLetter(b) || (b >= '0' && b <= '9')) {
+            word += char(platform::cp1251::lower(b));
         } else if (b == '.' || b == '!' || b == '?' || b == 0x85 || b == '\n') {
             endSentence();
         } else {
@@ -85,15 +85,15 @@ std::vector<QByteArray> longSentences(const QByteArray &doc, int minWords)
 TEST(Content, storeIsCompleteBothWays)
 {
     std::set<QByteArray> keys;
-    for (const CatalogueNode *n = catalogue().FirstNode(); n; n = catalogue().NextNode(n)) {
-        keys.insert(vornel::DocumentKey(n->text()));
-        EXPECT_TRUE(vornel::HasDocument(vornel::DocumentKey(n->text()))) << name(n);
+    for (const CatalogueNode *n = theCatalogue().FirstNode(); n; n = theCatalogue().NextNode(n)) {
+        keys.insert(catalogue::DocumentKey(n->text()));
+        EXPECT_TRUE(catalogue::HasDocument(catalogue::DocumentKey(n->text()))) << name(n);
     }
     EXPECT_EQ(keys.size(), 929u);
-    EXPECT_EQ(vornel::data::kDocumentCount, 929);
-    for (int i = 0; i < vornel::data::kDocumentCount; ++i) {
-        const QByteArray key(vornel::data::kDocuments[i].key, vornel::data::kDocuments[i].keySize);
-        EXPECT_TRUE(keys.count(key)) << "document without a node: " << cp1251::decode(key).toStdString();
+    EXPECT_EQ(catalogue::data::kDocumentCount, 929);
+    for (int i = 0; i < catalogue::data::kDocumentCount; ++i) {
+        const QByteArray key(catalogue::data::kDocuments[i].key, catalogue::data::kDocuments[i].keySize);
+        EXPECT_TRUE(keys.count(key)) << "document without a node: " << platform::cp1251::decode(key).toStdString();
     }
 }
 
@@ -103,7 +103,7 @@ TEST(Content, documentsAreLaidOutAsTheReaderExpects)
                                              QStringLiteral("Данута"), QStringLiteral("Илзе"),
                                              QStringLiteral("Лариса")};
     for (const CatalogueNode *n : names()) {
-        const QByteArray doc = vornel::LoadDocument(n->text());
+        const QByteArray doc = catalogue::LoadDocument(n->text());
         ASSERT_FALSE(doc.endsWith('\n')) << name(n);
         EXPECT_EQ(doc.count('\r'), doc.count('\n')) << name(n) << ": lone CR or LF";
         EXPECT_EQ(doc.count("\r\n"), doc.count('\n')) << name(n);
@@ -144,7 +144,7 @@ TEST(Content, namedVariantsAndGenderLinesStandAsStored)
         {QStringLiteral("Пётр"), {}, QStringLiteral("Мужское")},
     };
     for (const Case &c : cases) {
-        const QList<QByteArray> ls = lines(vornel::LoadDocument(cp(c.name)).replace("\r\n", "\n"));
+        const QList<QByteArray> ls = lines(catalogue::LoadDocument(cp(c.name)).replace("\r\n", "\n"));
         if (!c.firstLine.isEmpty()) {
             EXPECT_EQ(ls[0], cp(c.firstLine));
         } else {
@@ -152,7 +152,7 @@ TEST(Content, namedVariantsAndGenderLinesStandAsStored)
         }
         EXPECT_EQ(ls[1], cp(c.secondLine)) << c.name.toStdString();
     }
-    EXPECT_FALSE(vornel::HasDocument(cp(QStringLiteral("ФЕКЛА"))));
+    EXPECT_FALSE(catalogue::HasDocument(cp(QStringLiteral("ФЕКЛА"))));
 }
 
 TEST(Content, sizesStayWithinLimits)
@@ -160,7 +160,7 @@ TEST(Content, sizesStayWithinLimits)
     qint64 total = 0;
     int count = 0;
     for (const CatalogueNode *n : names()) {
-        const qsizetype size = vornel::LoadDocument(n->text()).size();
+        const qsizetype size = catalogue::LoadDocument(n->text()).size();
         EXPECT_GE(size, 400) << name(n);
         EXPECT_LE(size, 5730) << name(n);
         total += size;
@@ -175,12 +175,13 @@ TEST(Content, noLongSentenceStandsInTwoDocuments)
     std::map<QByteArray, const CatalogueNode *> seen;
     for (const CatalogueNode *n : names()) {
         std::set<QByteArray> own;
-        for (const QByteArray &s : longSentences(vornel::LoadDocument(n->text()), 10)) {
+        for (const QByteArray &s : longSentences(catalogue::LoadDocument(n->text()), 10)) {
             if (!own.insert(s).second) {
                 continue;
             }
             auto [it, fresh] = seen.emplace(s, n);
-            EXPECT_TRUE(fresh) << name(n) << " and " << name(it->second) << " share: " << cp1251::decode(s).toStdString();
+            EXPECT_TRUE(fresh) << name(n) << " and " << name(it->second)
+                               << " share: " << platform::cp1251::decode(s).toStdString();
         }
     }
 }

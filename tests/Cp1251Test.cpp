@@ -11,20 +11,20 @@ TEST(Cp1251, roundTripsEveryAssignedByte)
             continue; // unassigned in the code page
         }
         const QByteArray one(1, char(b));
-        EXPECT_EQ(cp1251::encode(cp1251::decode(one)), one) << b;
+        EXPECT_EQ(platform::cp1251::encode(platform::cp1251::decode(one)), one) << b;
     }
 }
 
 TEST(Cp1251, decodesRussianLettersAndSigns)
 {
-    EXPECT_EQ(cp1251::decode(QByteArray("\xC0\xED\xED\xE0")), QStringLiteral("Анна"));
-    EXPECT_EQ(cp1251::decode(QByteArray("\xA8\xB8\xB9\xAB\xBB")), QStringLiteral("Ёё№«»"));
+    EXPECT_EQ(platform::cp1251::decode(QByteArray("\xC0\xED\xED\xE0")), QStringLiteral("Анна"));
+    EXPECT_EQ(platform::cp1251::decode(QByteArray("\xA8\xB8\xB9\xAB\xBB")), QStringLiteral("Ёё№«»"));
 }
 
 TEST(Cp1251, encodeRejectsCharactersOutsideTheCodePage)
 {
-    EXPECT_THROW(cp1251::encode(u"ē"), platform::Error);
-    EXPECT_EQ(cp1251::encodeLossy(u"aēb"), QByteArray("a?b"));
+    EXPECT_THROW(platform::cp1251::encode(u"ē"), platform::Error);
+    EXPECT_EQ(platform::cp1251::encodeLossy(u"aēb"), QByteArray("a?b"));
 }
 
 TEST(Cp1251, caseRulesOfTheCodePage)
@@ -38,18 +38,18 @@ TEST(Cp1251, caseRulesOfTheCodePage)
         {u"їєіў", u"ЇЄІЎ"}, {u"123 -.", u"123 -."},
     };
     for (const Case &c : cases) {
-        const QByteArray lo = cp1251::encode(c.lower);
-        const QByteArray up = cp1251::encode(c.upper);
-        EXPECT_EQ(cp1251::upper(lo), up);
-        EXPECT_EQ(cp1251::lower(up), lo);
+        const QByteArray lo = platform::cp1251::encode(c.lower);
+        const QByteArray up = platform::cp1251::encode(c.upper);
+        EXPECT_EQ(platform::cp1251::upper(lo), up);
+        EXPECT_EQ(platform::cp1251::lower(up), lo);
     }
 }
 
 TEST(Cp1251, lettersAreTold)
 {
-    EXPECT_TRUE(cp1251::isLetter(0xB8));  // ё
-    EXPECT_TRUE(cp1251::isLetter(0xC0));  // А
-    EXPECT_TRUE(cp1251::isLetter('z'));
-    EXPECT_FALSE(cp1251::isLetter(0xB9)); // №
-    EXPECT_FALSE(cp1251::isLetter('1'));
+    EXPECT_TRUE(platform::cp1251::isLetter(0xB8)); // ё
+    EXPECT_TRUE(platform::cp1251::isLetter(0xC0)); // А
+    EXPECT_TRUE(platform::cp1251::isLetter('z'));
+    EXPECT_FALSE(platform::cp1251::isLetter(0xB9)); // №
+    EXPECT_FALSE(platform::cp1251::isLetter('1'));
 }

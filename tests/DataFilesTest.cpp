@@ -137,7 +137,7 @@ TEST(InstalledFolder, deletesNothingInItsFolder)
     Layout layout;
     const QString stale = QDir(layout.bin()).filePath(QStringLiteral("settings.ini"));
     touch(stale);
-    ProgramBody::DeleteStaleFiles(layout.bin());
+    app::ProgramBody::DeleteStaleFiles(layout.bin());
     EXPECT_TRUE(QFile::exists(stale));
 }
 

@@ -20,18 +20,18 @@ TEST(DocumentStore, keyIsTheTextInCapitals)
         {QStringLiteral("ab 1-"), QStringLiteral("AB 1-")},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(vornel::DocumentKey(cp(c.text)), cp(c.key)) << c.text.toStdString();
+        EXPECT_EQ(catalogue::DocumentKey(cp(c.text)), cp(c.key)) << c.text.toStdString();
     }
 }
 
 TEST(DocumentStore, headerDocumentsAreSingleLinesOfExactBytes)
 {
-    EXPECT_EQ(vornel::LoadDocument(cp(QStringLiteral("Женские"))), cp(QStringLiteral("Список женских имен")));
-    EXPECT_EQ(vornel::LoadDocument(cp(QStringLiteral("Мужские"))), cp(QStringLiteral("Список мужских имен")));
-    EXPECT_EQ(vornel::LoadDocument(cp(QStringLiteral("Женские"))).size(), 19);
+    EXPECT_EQ(catalogue::LoadDocument(cp(QStringLiteral("Женские"))), cp(QStringLiteral("Список женских имен")));
+    EXPECT_EQ(catalogue::LoadDocument(cp(QStringLiteral("Мужские"))), cp(QStringLiteral("Список мужских имен")));
+    EXPECT_EQ(catalogue::LoadDocument(cp(QStringLiteral("Женские"))).size(), 19);
     const QString letters = QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЭЮЯ");
     for (QChar l : letters) {
-        const QByteArray doc = vornel::LoadDocument(cp(QString(l)));
+        const QByteArray doc = catalogue::LoadDocument(cp(QString(l)));
         EXPECT_EQ(doc, cp(QStringLiteral("Имена на букву \"") + l + u'"'));
         EXPECT_EQ(doc.size(), 18);
     }
@@ -45,7 +45,7 @@ TEST(DocumentStore, missingDocumentFailsWithTheNodeTextUnchanged)
     const Case cases[] = {{QStringLiteral("Федор")}, {QStringLiteral("Ё")}, {QStringLiteral("нет такого")}};
     for (const Case &c : cases) {
         try {
-            vornel::LoadDocument(cp(c.text));
+            catalogue::LoadDocument(cp(c.text));
             ADD_FAILURE() << "no error for " << c.text.toStdString();
         } catch (const platform::Error &e) {
             EXPECT_EQ(e.message(), QStringLiteral("Resource %1 not found").arg(c.text));
@@ -55,6 +55,7 @@ TEST(DocumentStore, missingDocumentFailsWithTheNodeTextUnchanged)
 
 TEST(DocumentStore, lookupIgnoresLetterCaseButNotYo)
 {
-    EXPECT_EQ(vornel::LoadDocument(cp(QStringLiteral("женские"))), vornel::LoadDocument(cp(QStringLiteral("ЖЕНСКИЕ"))));
-    EXPECT_FALSE(vornel::HasDocument(cp(QStringLiteral("ФЕКЛА"))));
+    EXPECT_EQ(catalogue::LoadDocument(cp(QStringLiteral("женские"))),
+              catalogue::LoadDocument(cp(QStringLiteral("ЖЕНСКИЕ"))));
+    EXPECT_FALSE(catalogue::HasDocument(cp(QStringLiteral("ФЕКЛА"))));
 }

@@ -20,7 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace vornel::explore;
+using namespace explore;
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using namespace vornel::explore;
+using namespace explore;
 
 namespace {
 

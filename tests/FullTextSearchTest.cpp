@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 
-using namespace vornel::explore;
+using namespace explore;
 
 namespace {
 
@@ -32,7 +32,7 @@ QStringList namesOf(const SearchResults &results, int first = 1000)
     return names;
 }
 
-SearchRequest query(const QString &text, GenderFilter gender = GenderFilter::Any)
+SearchRequest request(const QString &text, GenderFilter gender = GenderFilter::Any)
 {
     SearchRequest r;
     r.text = text;
@@ -56,15 +56,20 @@ TEST(FullTextSearch, queriesFindTheirNamesFirst)
         int within = 0;    // how many first places; 0: as many as names
     };
     const Case cases[] = {
-        {"diminutive", query(QStringLiteral("Нюра")), {QStringLiteral("Анна")}},
-        {"diminutive of two names", query(QStringLiteral("Шура")), {QStringLiteral("Александр"), QStringLiteral("Александра")}},
-        {"lower case", query(QStringLiteral("нюра")), {QStringLiteral("Анна")}},
-        {"the name itself", query(QStringLiteral("Татьяна")), {QStringLiteral("Татьяна")}},
-        {"meaning shared by names", query(QStringLiteral("благодать")), {QStringLiteral("Анна")}, 5},
-        {"inflected meaning", query(QStringLiteral("победы")), {QStringLiteral("Ника"), QStringLiteral("Виктория")}, 4},
-        {"phrase", query(QStringLiteral("\"защитник людей\"")), {QStringLiteral("Александр")}, 5},
-        {"filter", query(QStringLiteral("Шура"), GenderFilter::Female), {QStringLiteral("Александра")}},
-        {"several words", query(QStringLiteral("Невский победитель шведов")), {QStringLiteral("Александр")}},
+        {"diminutive", request(QStringLiteral("Нюра")), {QStringLiteral("Анна")}},
+        {"diminutive of two names",
+         request(QStringLiteral("Шура")),
+         {QStringLiteral("Александр"), QStringLiteral("Александра")}},
+        {"lower case", request(QStringLiteral("нюра")), {QStringLiteral("Анна")}},
+        {"the name itself", request(QStringLiteral("Татьяна")), {QStringLiteral("Татьяна")}},
+        {"meaning shared by names", request(QStringLiteral("благодать")), {QStringLiteral("Анна")}, 5},
+        {"inflected meaning",
+         request(QStringLiteral("победы")),
+         {QStringLiteral("Ника"), QStringLiteral("Виктория")},
+         4},
+        {"phrase", request(QStringLiteral("\"защитник людей\"")), {QStringLiteral("Александр")}, 5},
+        {"filter", request(QStringLiteral("Шура"), GenderFilter::Female), {QStringLiteral("Александра")}},
+        {"several words", request(QStringLiteral("Невский победитель шведов")), {QStringLiteral("Александр")}},
     };
     for (const Case &c : cases) {
         const SearchResults hits = builtInIndex().search(c.request);
@@ -77,9 +82,9 @@ TEST(FullTextSearch, queriesFindTheirNamesFirst)
 
 TEST(FullTextSearch, phraseKeepsItsWordOrder)
 {
-    EXPECT_FALSE(namesOf(builtInIndex().search(query(QStringLiteral("\"людей защитник\"")))).contains(
-        QStringLiteral("Александр")));
-    EXPECT_TRUE(namesOf(builtInIndex().search(query(QStringLiteral("людей защитник"))), 5)
+    EXPECT_FALSE(namesOf(builtInIndex().search(request(QStringLiteral("\"людей защитник\""))))
+                     .contains(QStringLiteral("Александр")));
+    EXPECT_TRUE(namesOf(builtInIndex().search(request(QStringLiteral("людей защитник"))), 5)
                     .contains(QStringLiteral("Александр")));
 }
 
@@ -98,14 +103,14 @@ TEST(FullTextSearch, formsListOutweighsMentionsInOtherDocuments)
         documents << parseDocument(name + QStringLiteral("\nЖенское\n\"имя\" (греч.)\n\nО другом.\n"));
     }
     const FullTextIndex index(documents);
-    EXPECT_EQ(namesOf(index.search(query(QStringLiteral("Нюра")))),
+    EXPECT_EQ(namesOf(index.search(request(QStringLiteral("Нюра")))),
               (QStringList{QStringLiteral("Анна"), QStringLiteral("Мария")}));
 }
 
 TEST(FullTextSearch, wordOfTheSameRootFindsTheMeaning)
 {
     // No document's meaning is "победоносный" for Ника, yet the root finds her.
-    const QStringList found = namesOf(builtInIndex().search(query(QStringLiteral("победоносный"))));
+    const QStringList found = namesOf(builtInIndex().search(request(QStringLiteral("победоносный"))));
     EXPECT_TRUE(found.contains(QStringLiteral("Ника")));
     EXPECT_TRUE(found.contains(QStringLiteral("Виктория")));
 }
@@ -113,7 +118,7 @@ TEST(FullTextSearch, wordOfTheSameRootFindsTheMeaning)
 TEST(FullTextSearch, filtersLimitTheResults)
 {
     const FullTextIndex &index = builtInIndex();
-    const SearchRequest male = query(QStringLiteral("Шура"), GenderFilter::Male);
+    const SearchRequest male = request(QStringLiteral("Шура"), GenderFilter::Male);
     EXPECT_EQ(namesOf(index.search(male), 1), QStringList{QStringLiteral("Александр")});
     EXPECT_FALSE(namesOf(index.search(male)).contains(QStringLiteral("Александра")));
 
@@ -130,19 +135,19 @@ TEST(FullTextSearch, filtersLimitTheResults)
     if (table.rows().isEmpty()) {
         GTEST_SKIP() << "data/calendar holds no saints' days yet";
     }
-    SearchRequest withDays = query(QStringLiteral("имя"));
+    SearchRequest withDays = request(QStringLiteral("имя"));
     withDays.onlyWithNameDays = true;
     const QStringList days = namesOf(index.search(withDays, 1000));
     EXPECT_TRUE(days.contains(QStringLiteral("Анна")));
     for (const QString &name : days) {
         EXPECT_FALSE(table.daysOf(name).isEmpty()) << name.toStdString();
     }
-    EXPECT_LT(days.size(), namesOf(index.search(query(QStringLiteral("имя")), 1000)).size());
+    EXPECT_LT(days.size(), namesOf(index.search(request(QStringLiteral("имя")), 1000)).size());
 }
 
 TEST(FullTextSearch, snippetMarksTheMatchedWords)
 {
-    const SearchResults hits = builtInIndex().search(query(QStringLiteral("Нюра")));
+    const SearchResults hits = builtInIndex().search(request(QStringLiteral("Нюра")));
     ASSERT_FALSE(hits.hits.isEmpty());
     EXPECT_TRUE(hits.snippet(0).contains(QStringLiteral("<b>Нюра</b>"))) << hits.snippet(0).toStdString();
     EXPECT_EQ(hits.snippet(0), hits.snippet(0));
@@ -158,7 +163,7 @@ TEST(FullTextSearch, inMemoryIndexAnswersAsTheStagedFile)
     EXPECT_EQ(memory->size(), builtInIndex().size());
     EXPECT_EQ(memory->origins(), builtInIndex().origins());
     for (const QString &q : {QStringLiteral("Шура"), QStringLiteral("победы"), QStringLiteral("\"защитник людей\"")}) {
-        EXPECT_EQ(namesOf(memory->search(query(q)), 10), namesOf(builtInIndex().search(query(q)), 10))
+        EXPECT_EQ(namesOf(memory->search(request(q)), 10), namesOf(builtInIndex().search(request(q)), 10))
             << q.toStdString();
     }
 }
@@ -178,11 +183,11 @@ TEST(FullTextSearch, emptyOrBrokenQueries)
 {
     const FullTextIndex &index = builtInIndex();
     EXPECT_TRUE(index.search({}).hits.isEmpty());
-    EXPECT_TRUE(index.search(query(QStringLiteral("   "))).hits.isEmpty());
-    EXPECT_TRUE(index.search(query(QStringLiteral("щщщщщщ"))).hits.isEmpty());
+    EXPECT_TRUE(index.search(request(QStringLiteral("   "))).hits.isEmpty());
+    EXPECT_TRUE(index.search(request(QStringLiteral("щщщщщщ"))).hits.isEmpty());
     // An unbalanced quote or a lone operator is no error.
-    EXPECT_FALSE(index.search(query(QStringLiteral("\"защитник людей"))).hits.isEmpty());
-    EXPECT_NO_THROW(index.search(query(QStringLiteral("- + \" ( ) *"))));
+    EXPECT_FALSE(index.search(request(QStringLiteral("\"защитник людей"))).hits.isEmpty());
+    EXPECT_NO_THROW(index.search(request(QStringLiteral("- + \" ( ) *"))));
     // Ё and Е are one letter to the search.
-    EXPECT_EQ(namesOf(index.search(query(QStringLiteral("Семен"))), 1), QStringList{QStringLiteral("Семён")});
+    EXPECT_EQ(namesOf(index.search(request(QStringLiteral("Семен"))), 1), QStringList{QStringLiteral("Семён")});
 }

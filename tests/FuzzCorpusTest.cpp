@@ -55,7 +55,7 @@ TEST(FuzzCorpusHelp, damagedCompressedDataGivesNoUninitialisedBytes)
     const QByteArray uninitialised(16, '\xBE');
     for (const char *name : {"lzx-stream-zeros.chm", "lzx-stream-ones.chm", "lzx-stream-corrupted.chm"}) {
         SCOPED_TRACE(name);
-        const vornel::ChmFile chm(QStringLiteral(VORNEL_FUZZ_CORPUS "/help_file/") + QLatin1String(name));
+        const shell::ChmFile chm(QStringLiteral(VORNEL_FUZZ_CORPUS "/help_file/") + QLatin1String(name));
         ASSERT_TRUE(chm.isOpen());
         int read = 0;
         for (const QString &path : {chm.defaultTopic(), chm.contentsFile(), chm.indexFile(), QStringLiteral("/index.htm"),

@@ -22,13 +22,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        m_running = std::make_unique<previnst::SingleInstance>(names());
+        m_running = std::make_unique<app::previnst::SingleInstance>(names());
         ASSERT_TRUE(m_running->listen());
-        QObject::connect(m_running.get(), &previnst::SingleInstance::activationRequested,
+        QObject::connect(m_running.get(), &app::previnst::SingleInstance::activationRequested,
                          [this](const QString &token) { m_tokens.push_back(token); });
     }
 
-    previnst::InstanceNames names() const
+    app::previnst::InstanceNames names() const
     {
         return {m_folder.filePath(QStringLiteral("Vnl.lock")), m_folder.filePath(QStringLiteral("Vnl.socket"))};
     }
@@ -65,7 +65,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    std::unique_ptr<previnst::SingleInstance> m_running;
+    std::unique_ptr<app::previnst::SingleInstance> m_running;
     std::vector<QString> m_tokens;
 };
 
@@ -111,7 +111,7 @@ TEST_F(HandOver, aLaterStartHandsOverTheTokenItWasStartedWith)
     };
     for (const auto &c : cases) {
         m_tokens.clear();
-        previnst::SingleInstance later(names());
+        app::previnst::SingleInstance later(names());
         ASSERT_TRUE(later.PreviousInstance());
         bool confirmed = false;
         std::thread asking([&] { confirmed = later.askToActivate(c.token, 3000); });
@@ -126,7 +126,7 @@ TEST_F(HandOver, aLaterStartHandsOverTheTokenItWasStartedWith)
     // Without a token of its own, the one it was started with goes.
     m_tokens.clear();
     qputenv("XDG_ACTIVATION_TOKEN", "from-the-launcher");
-    previnst::SingleInstance later(names());
+    app::previnst::SingleInstance later(names());
     std::thread asking([&] { later.askToActivate(3000); });
     const QDeadlineTimer deadline(4000);
     while (m_tokens.empty() && !deadline.hasExpired()) {

@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        help::destroyViewer();
+        shell::help::destroyViewer();
         QDir::setCurrent(m_previous);
     }
 
@@ -74,15 +74,15 @@ private:
     QString m_previous;
 };
 
-vornel::HelpBrowser *browser()
+shell::HelpBrowser *browser()
 {
-    return help::viewer() ? help::viewer()->browser() : nullptr;
+    return shell::help::viewer() ? shell::help::viewer()->browser() : nullptr;
 }
 
 // Clicks the link whose text is the given text in the help window.
 void clickLink(const QString &text)
 {
-    vornel::HelpBrowser *b = browser();
+    shell::HelpBrowser *b = browser();
     const QTextCursor found = b->document()->find(text);
     ASSERT_FALSE(found.isNull()) << qPrintable(text);
     QTextCursor inside(b->document());
@@ -108,7 +108,7 @@ TEST_F(HelpTest, missingFileIsReportedForEveryTopic)
         EXPECT_EQ(m.icon, MessageIcon::Information);
         EXPECT_EQ(m.parent, &m_owner);
     }
-    EXPECT_EQ(help::viewer(), nullptr);
+    EXPECT_EQ(shell::help::viewer(), nullptr);
 }
 
 TEST_F(HelpTest, aFolderNamedLikeTheFileIsNoHelpFile)
@@ -151,7 +151,7 @@ TEST_F(HelpTest, unusableFileGivesTheCallersFailureBox)
             EXPECT_EQ(m.icon, box.icon) << c.what;
             EXPECT_EQ(m.parent, &m_owner) << c.what;
         }
-        EXPECT_EQ(help::viewer(), nullptr) << c.what;
+        EXPECT_EQ(shell::help::viewer(), nullptr) << c.what;
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(HelpTest, topicIsShownInTheHelpWindow)
 {
     putBuiltHelp();
     // The page as stored: Windows-1251 with its charset declared.
-    vornel::ChmFile chm(QStringLiteral("help.chm"));
+    shell::ChmFile chm(QStringLiteral("help.chm"));
     ASSERT_TRUE(chm.isOpen());
     const std::optional<QByteArray> page = chm.read(QStringLiteral("digit.htm"));
     ASSERT_TRUE(page);
@@ -168,10 +168,10 @@ TEST_F(HelpTest, topicIsShownInTheHelpWindow)
 
     ShowHelpTopic(&m_owner, QStringLiteral("digit.htm"));
     ASSERT_NE(browser(), nullptr);
-    EXPECT_TRUE(help::viewer()->isVisible());
-    EXPECT_EQ(help::viewer()->parentWidget(), &m_owner);
+    EXPECT_TRUE(shell::help::viewer()->isVisible());
+    EXPECT_EQ(shell::help::viewer()->parentWidget(), &m_owner);
     EXPECT_EQ(browser()->source(), QUrl(QStringLiteral("chm:/digit.htm")));
-    EXPECT_EQ(help::viewer()->windowTitle(), QStringLiteral("Об именах и числах"));
+    EXPECT_EQ(shell::help::viewer()->windowTitle(), QStringLiteral("Об именах и числах"));
     const QTextBlock first = browser()->document()->firstBlock();
     EXPECT_EQ(first.text().trimmed(), QStringLiteral("Об именах и числах"));
     EXPECT_GT(first.blockFormat().headingLevel(), 0);
@@ -187,7 +187,7 @@ TEST_F(HelpTest, everyTopicOfTheProgramOpens)
     for (qsizetype i = 0; i < ProgramTopics.size(); ++i) {
         ShowHelpTopic(&m_owner, ProgramTopics[i]);
         ASSERT_NE(browser(), nullptr);
-        EXPECT_EQ(help::viewer()->windowTitle(), titles[i]) << qPrintable(ProgramTopics[i]);
+        EXPECT_EQ(shell::help::viewer()->windowTitle(), titles[i]) << qPrintable(ProgramTopics[i]);
     }
 }
 
@@ -196,11 +196,11 @@ TEST_F(HelpTest, linksBetweenTopicsWorkWithBackAndForward)
     putBuiltHelp();
     ShowHelpTopic(&m_owner, QStringLiteral("digit.htm"));
     ASSERT_NE(browser(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(help::viewer()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shell::help::viewer()));
 
     clickLink(QStringLiteral("«Число дня рождения»"));
     EXPECT_EQ(browser()->source(), QUrl(QStringLiteral("chm:/birthday.htm")));
-    EXPECT_EQ(help::viewer()->windowTitle(), QStringLiteral("Число дня рождения"));
+    EXPECT_EQ(shell::help::viewer()->windowTitle(), QStringLiteral("Число дня рождения"));
 
     // A link with a fragment leads to another page's section.
     clickLink(QStringLiteral("«Что говорят числа»"));
@@ -220,7 +220,7 @@ TEST_F(HelpTest, contentsTreeOpensItsTopics)
     putBuiltHelp();
     ShowHelpTopic(&m_owner, QStringLiteral("num.htm"));
     ASSERT_NE(browser(), nullptr);
-    QTreeWidget *tree = help::viewer()->contents();
+    QTreeWidget *tree = shell::help::viewer()->contents();
     QStringList top;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         top << tree->topLevelItem(i)->text(0);
@@ -235,7 +235,7 @@ TEST_F(HelpTest, contentsTreeOpensItsTopics)
     const QList<QTreeWidgetItem *> calendar =
         tree->findItems(QStringLiteral("Церковный календарь и именины"), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(calendar.size(), 1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(help::viewer()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shell::help::viewer()));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(calendar[0]).center());
     EXPECT_EQ(browser()->source(), QUrl(QStringLiteral("chm:/article.htm#calendar")));
     EXPECT_EQ(tree->currentItem(), calendar[0]);
@@ -246,10 +246,10 @@ TEST_F(HelpTest, oneHelpWindowServesEveryCall)
     putBuiltHelp();
     QWidget other;
     ShowHelpTopic(&m_owner, QStringLiteral("digit.htm"));
-    vornel::HelpViewer *first = help::viewer();
+    shell::HelpViewer *first = shell::help::viewer();
     ASSERT_NE(first, nullptr);
     ShowHelpTopic(&other, QStringLiteral("opt.htm"));
-    EXPECT_EQ(help::viewer(), first);
+    EXPECT_EQ(shell::help::viewer(), first);
     // It follows the window that asked, so a modal asker does not block it.
     EXPECT_EQ(first->parentWidget(), &other);
     EXPECT_TRUE(first->isWindow());
@@ -276,34 +276,35 @@ TEST_F(HelpTest, openHelpFileShowsTheDefaultTopicOrNothing)
 {
     // No file, then a damaged one: nothing opens and nothing is said (an unexpected box fails the test).
     OpenHelpFile(&m_owner);
-    EXPECT_EQ(help::viewer(), nullptr);
+    EXPECT_EQ(shell::help::viewer(), nullptr);
     putHelp("damaged");
     OpenHelpFile(&m_owner);
-    EXPECT_EQ(help::viewer(), nullptr);
+    EXPECT_EQ(shell::help::viewer(), nullptr);
 
     ASSERT_TRUE(QFile::remove(QStringLiteral("help.chm")));
     putBuiltHelp();
     OpenHelpFile(&m_owner);
     ASSERT_NE(browser(), nullptr);
-    EXPECT_TRUE(help::viewer()->isVisible());
+    EXPECT_TRUE(shell::help::viewer()->isVisible());
     EXPECT_EQ(browser()->source(), QUrl(QStringLiteral("chm:/index.htm")));
-    EXPECT_EQ(help::viewer()->windowTitle(), QStringLiteral("Справка Vornel"));
+    EXPECT_EQ(shell::help::viewer()->windowTitle(), QStringLiteral("Справка Vornel"));
 }
 
 TEST_F(HelpTest, mainWindowHelpCommandsAskForTheirTargets)
 {
     TForm1 f;
     QStringList targets;
-    const help::ViewerHandler previous = help::setViewerHandler([&](QWidget *owner, const QString &target) {
-        EXPECT_EQ(owner, &f);
-        targets << target;
-        return true;
-    });
+    const shell::help::ViewerHandler previous =
+        shell::help::setViewerHandler([&](QWidget *owner, const QString &target) {
+            EXPECT_EQ(owner, &f);
+            targets << target;
+            return true;
+        });
     putHelp("present");
     f.N26->trigger();
     f.N23->trigger();
     f.ToolButton11->trigger();
-    help::setViewerHandler(previous);
+    shell::help::setViewerHandler(previous);
     EXPECT_EQ(targets, (QStringList{QStringLiteral("help.chm"), QStringLiteral("help.chm::/article.htm"),
                                     QStringLiteral("help.chm")}));
 }
@@ -363,15 +364,15 @@ TEST_F(HelpTest, everyCallerAsksForItsTargetAndShowsItsFailureBoxes)
                 putHelp("present");
             }
             QStringList targets;
-            const help::ViewerHandler previous =
-                help::setViewerHandler([&](QWidget *owner, const QString &target) {
+            const shell::help::ViewerHandler previous =
+                shell::help::setViewerHandler([&](QWidget *owner, const QString &target) {
                     EXPECT_EQ(owner ? owner->window() : nullptr, c.owner);
                     targets << target;
                     return stage == 1;
                 });
             MessageRecorder messages;
             c.act();
-            help::setViewerHandler(previous);
+            shell::help::setViewerHandler(previous);
             for (QWidget *w : {static_cast<QWidget *>(letterBox), static_cast<QWidget *>(form2),
                                static_cast<QWidget *>(form5), static_cast<QWidget *>(&f)}) {
                 w->hide();
@@ -399,7 +400,7 @@ TEST_F(HelpTest, everyCallerAsksForItsTargetAndShowsItsFailureBoxes)
 
 TEST(HelpFile, linksAndContentsOfTheBuiltFileLeadToExistingPages)
 {
-    vornel::ChmFile chm(BuiltHelp);
+    shell::ChmFile chm(BuiltHelp);
     ASSERT_TRUE(chm.isOpen());
     EXPECT_EQ(chm.defaultTopic(), QStringLiteral("/index.htm"));
     EXPECT_EQ(chm.title(), QStringLiteral("Справка Vornel"));
@@ -415,9 +416,9 @@ TEST(HelpFile, linksAndContentsOfTheBuiltFileLeadToExistingPages)
             EXPECT_TRUE(data->contains(mark)) << qPrintable(from) << " -> " << qPrintable(target);
         }
     };
-    std::function<void(const QString &, const QList<vornel::SitemapEntry> &)> checkEntries =
-        [&](const QString &file, const QList<vornel::SitemapEntry> &entries) {
-            for (const vornel::SitemapEntry &e : entries) {
+    std::function<void(const QString &, const QList<shell::SitemapEntry> &)> checkEntries =
+        [&](const QString &file, const QList<shell::SitemapEntry> &entries) {
+            for (const shell::SitemapEntry &e : entries) {
                 check(file, e.local);
                 checkEntries(file, e.children);
             }
@@ -425,7 +426,7 @@ TEST(HelpFile, linksAndContentsOfTheBuiltFileLeadToExistingPages)
     for (const QString &sitemap : {chm.contentsFile(), chm.indexFile()}) {
         const std::optional<QByteArray> data = chm.read(sitemap);
         ASSERT_TRUE(data) << qPrintable(sitemap);
-        const QList<vornel::SitemapEntry> entries = vornel::parseSitemap(cp1251::decode(*data));
+        const QList<shell::SitemapEntry> entries = shell::parseSitemap(platform::cp1251::decode(*data));
         EXPECT_GE(entries.size(), 5) << qPrintable(sitemap);
         checkEntries(sitemap, entries);
     }
@@ -437,7 +438,7 @@ TEST(HelpFile, linksAndContentsOfTheBuiltFileLeadToExistingPages)
         ASSERT_TRUE(data) << qPrintable(page);
         EXPECT_TRUE(data->contains("charset=windows-1251")) << qPrintable(page);
         EXPECT_TRUE(data->contains("<title>")) << qPrintable(page);
-        for (auto it = href.globalMatch(cp1251::decode(*data)); it.hasNext();) {
+        for (auto it = href.globalMatch(platform::cp1251::decode(*data)); it.hasNext();) {
             const QString target = it.next().captured(1);
             check(page, target.startsWith(QLatin1Char('#')) ? page + target : target);
         }
@@ -455,7 +456,7 @@ TEST(HelpSitemap, readsNestedEntriesAndSkipsTheRest)
 <LI> <OBJECT type="text/site properties"><param name="Name" value="not an entry"></OBJECT>
 <LI> <OBJECT type="text/sitemap"><param name="Name" value="Третий"></OBJECT>
 </UL>)html");
-    const QList<vornel::SitemapEntry> entries = vornel::parseSitemap(html);
+    const QList<shell::SitemapEntry> entries = shell::parseSitemap(html);
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0].name, QStringLiteral("Первый & главный"));
     EXPECT_EQ(entries[0].local, QStringLiteral("a.htm"));
@@ -471,7 +472,7 @@ TEST(HelpSitemap, readsNestedEntriesAndSkipsTheRest)
 TEST_F(HelpTest, eachExploreWindowOpensItsOwnTopicWithF1)
 {
     putBuiltHelp();
-    vornel::explore::setSearchIndexPath(QStringLiteral(VORNEL_SEARCH_INDEX));
+    explore::setSearchIndexPath(QStringLiteral(VORNEL_SEARCH_INDEX));
     TForm1 form1;
     form1.show();
     const struct {
@@ -484,16 +485,16 @@ TEST_F(HelpTest, eachExploreWindowOpensItsOwnTopicWithF1)
         {"ExploreChooser", "NameChooser", "chm:/chooser.htm"},
     };
     for (const auto &c : cases) {
-        QAction *command = vornel::explore::exploreCommand(&form1, c.command);
+        QAction *command = explore::exploreCommand(&form1, c.command);
         ASSERT_NE(command, nullptr) << c.command;
         command->trigger();
-        QWidget *window = vornel::explore::exploreWindow(&form1, c.window);
+        QWidget *window = explore::exploreWindow(&form1, c.window);
         ASSERT_NE(window, nullptr) << c.window;
         QApplication::setActiveWindow(window);
         QTest::keyClick(window, Qt::Key_F1);
         ASSERT_NE(browser(), nullptr) << c.window;
         EXPECT_EQ(browser()->source(), QUrl(QString::fromLatin1(c.topic))) << c.window;
-        help::destroyViewer();
+        shell::help::destroyViewer();
     }
-    vornel::explore::setSearchIndexPath({});
+    explore::setSearchIndexPath({});
 }

@@ -50,7 +50,7 @@ TEST_F(InstalledProgram, findsTheLetterLibraryInItsDataFolder)
     TForm1 form;
     EXPECT_NE(form.ToolBar3->widgetForAction(form.ToolButton27), nullptr);
     EXPECT_TRUE(form.N50->isEnabled());
-    vornel::LetterLibrary library(programFolder());
+    numerology::LetterLibrary library(programFolder());
     EXPECT_TRUE(library.load());
 }
 
@@ -58,7 +58,7 @@ TEST_F(InstalledProgram, opensTheHelpFileOfItsDataFolder)
 {
     testing_support::MessageRecorder messages;
     QStringList targets;
-    help::ViewerHandler real = help::setViewerHandler([&](QWidget *, const QString &target) {
+    shell::help::ViewerHandler real = shell::help::setViewerHandler([&](QWidget *, const QString &target) {
         targets << target;
         return true;
     });
@@ -69,11 +69,11 @@ TEST_F(InstalledProgram, opensTheHelpFileOfItsDataFolder)
                                     installed(QStringLiteral("help.chm"))}));
 
     // The real viewer reads the installed file.
-    help::setViewerHandler(real);
+    shell::help::setViewerHandler(real);
     ShowHelpTopic(&form, QStringLiteral("digit.htm"));
-    ASSERT_NE(help::viewer(), nullptr);
-    EXPECT_TRUE(help::viewer()->isVisible());
-    help::destroyViewer();
+    ASSERT_NE(shell::help::viewer(), nullptr);
+    EXPECT_TRUE(shell::help::viewer()->isVisible());
+    shell::help::destroyViewer();
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -88,7 +88,7 @@ TEST_F(InstalledProgram, opensTheLicenceOfItsDataFolder)
 
 TEST_F(InstalledProgram, readsTheSearchIndexOfItsDataFolder)
 {
-    EXPECT_EQ(vornel::explore::searchIndexPath().toStdString(), installed(QStringLiteral("search.idx")).toStdString());
+    EXPECT_EQ(explore::searchIndexPath().toStdString(), installed(QStringLiteral("search.idx")).toStdString());
 }
 
 TEST_F(InstalledProgram, keepsItsSettingsInTheUsersConfigurationFolder)
@@ -99,7 +99,7 @@ TEST_F(InstalledProgram, keepsItsSettingsInTheUsersConfigurationFolder)
     EXPECT_EQ(QFileInfo(settingsFile).absolutePath().toStdString(),
               QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Vornel")).toStdString());
     {
-        TForm1 form(vornel::Catalogue(), settingsFile);
+        TForm1 form(catalogue::Catalogue(), settingsFile);
         form.show();
     }
     // The main window writes its keys as it goes.
@@ -114,7 +114,7 @@ TEST_F(InstalledProgram, itsIconsAreItsOwnPicture)
         const QImage icon(theme.filePath(QStringLiteral("%1x%1/apps/org.example.vornel.png").arg(size)));
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
-                  vornel::ProgramPicture(size).toImage().convertToFormat(QImage::Format_ARGB32));
+                  shell::ProgramPicture(size).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 }
 

@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     if (argc < 4) {
         return 2;
     }
-    previnst::SingleInstance instance({QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])});
+    app::previnst::SingleInstance instance({QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])});
     const int lifetime = QByteArray(argv[3]).toInt();
 
     QApplication app(argc, argv);
@@ -42,14 +42,14 @@ int main(int argc, char *argv[])
                     .arg(r.icon == platform::MessageIcon::Warning ? QStringLiteral("warning")
                                                                   : QStringLiteral("other")));
         });
-        ProgramBody::NotifyRunningInstance(instance);
+        app::ProgramBody::NotifyRunningInstance(instance);
         return 0;
     }
 
     say(QStringLiteral("first"));
     QWidget window;
     window.showMinimized();
-    ProgramBody::ServeLaterStarts(instance, &window);
+    app::ProgramBody::ServeLaterStarts(instance, &window);
     if (argc > 4 && QByteArray(argv[4]) == "exhaust-files") {
         // The sanitizer checks an object's type through a pipe of its own the
         // first time it meets the type at a call, which it could not open
@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
             }
         });
     }
-    QObject::connect(&instance, &previnst::SingleInstance::activationRequested, &window, [&window] {
+    QObject::connect(&instance, &app::previnst::SingleInstance::activationRequested, &window, [&window] {
         say(QStringLiteral("activated minimized=%1 visible=%2").arg(window.isMinimized()).arg(window.isVisible()));
     });
     QTimer::singleShot(lifetime, &app, &QCoreApplication::quit);

@@ -28,7 +28,7 @@ class InstanceTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
 
-    previnst::InstanceNames names() const
+    app::previnst::InstanceNames names() const
     {
         return {m_folder.filePath(QStringLiteral("Vnl.lock")), m_folder.filePath(QStringLiteral("Vnl.socket"))};
     }
@@ -108,10 +108,10 @@ void processEventsFor(int ms)
 
 TEST_F(InstanceTest, secondInProcessSeesTheFirst)
 {
-    previnst::SingleInstance first(names());
+    app::previnst::SingleInstance first(names());
     EXPECT_FALSE(first.PreviousInstance());
     EXPECT_TRUE(first.holdsLock());
-    previnst::SingleInstance second(names());
+    app::previnst::SingleInstance second(names());
     EXPECT_TRUE(second.PreviousInstance());
     EXPECT_FALSE(second.holdsLock());
 }
@@ -119,9 +119,9 @@ TEST_F(InstanceTest, secondInProcessSeesTheFirst)
 TEST_F(InstanceTest, lockReleasedAtTheEndLetsTheNextStart)
 {
     {
-        previnst::SingleInstance first(names());
+        app::previnst::SingleInstance first(names());
     }
-    previnst::SingleInstance next(names());
+    app::previnst::SingleInstance next(names());
     EXPECT_FALSE(next.PreviousInstance());
 }
 
@@ -206,12 +206,12 @@ TEST_F(InstanceTest, lockThatCannotBeTakenAsksTheSocketInstead)
 {
     const QString unreachable = m_folder.filePath(QStringLiteral("missing/folder/Vnl.lock"));
     {
-        previnst::SingleInstance alone({unreachable, names().serverName});
+        app::previnst::SingleInstance alone({unreachable, names().serverName});
         EXPECT_FALSE(alone.PreviousInstance()) << "nobody runs, so the program must start";
     }
-    previnst::SingleInstance running(names());
+    app::previnst::SingleInstance running(names());
     ASSERT_TRUE(running.listen());
-    previnst::SingleInstance later({unreachable, names().serverName});
+    app::previnst::SingleInstance later({unreachable, names().serverName});
     EXPECT_TRUE(later.PreviousInstance());
 }
 
@@ -244,13 +244,13 @@ TEST_F(InstanceTest, lockAndSocketLeftBehindDoNotBlockTheNextStart)
 
 TEST_F(InstanceTest, programStartedByTheInstanceDoesNotKeepItsLock)
 {
-    auto first = std::make_unique<previnst::SingleInstance>(names());
+    auto first = std::make_unique<app::previnst::SingleInstance>(names());
     ASSERT_TRUE(first->listen());
     QProcess child;
     child.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     ASSERT_TRUE(child.waitForStarted());
     first.reset();
-    previnst::SingleInstance next(names());
+    app::previnst::SingleInstance next(names());
     EXPECT_FALSE(next.PreviousInstance()) << "the child inherited the lock";
     child.kill();
     child.waitForFinished();
@@ -261,10 +261,10 @@ TEST_F(InstanceTest, anotherUsersRequestIsRefused)
     if (::geteuid() != 0) {
         GTEST_SKIP() << "acting as another user needs root";
     }
-    previnst::SingleInstance running(names());
+    app::previnst::SingleInstance running(names());
     ASSERT_TRUE(running.listen());
     int activations = 0;
-    QObject::connect(&running, &previnst::SingleInstance::activationRequested, [&] { ++activations; });
+    QObject::connect(&running, &app::previnst::SingleInstance::activationRequested, [&] { ++activations; });
     // Open the folder and the socket, so that only the check of the caller is left.
     ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0711), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(names().serverName).constData(), 0666), 0);
@@ -311,10 +311,10 @@ TEST_F(InstanceTest, anotherUsersRequestIsRefused)
 // time, the oldest making room, so a later start still gets its answer.
 TEST_F(InstanceTest, manyIdleCallersLeaveRoomForALaterStart)
 {
-    previnst::SingleInstance running(names());
+    app::previnst::SingleInstance running(names());
     ASSERT_TRUE(running.listen());
     int activations = 0;
-    QObject::connect(&running, &previnst::SingleInstance::activationRequested, [&] { ++activations; });
+    QObject::connect(&running, &app::previnst::SingleInstance::activationRequested, [&] { ++activations; });
     std::vector<int> idle;
     for (int i = 0; i < 200; ++i) {
         const int fd = idleCaller(names().serverName);
@@ -415,7 +415,7 @@ TEST(InstanceFolder, onlyAFolderOfTheUsersOwnIsUsed)
     }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(previnst::firstOwnFolder(c.candidates), c.chosen);
+        EXPECT_EQ(app::previnst::firstOwnFolder(c.candidates), c.chosen);
     }
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
@@ -426,8 +426,8 @@ TEST(InstancePeer, theCallerOfAPairIsThisUser)
 {
     int pair[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
-    EXPECT_TRUE(previnst::peerIsThisUser(pair[0]));
+    EXPECT_TRUE(app::previnst::peerIsThisUser(pair[0]));
     ::close(pair[0]);
     ::close(pair[1]);
-    EXPECT_FALSE(previnst::peerIsThisUser(-1));
+    EXPECT_FALSE(app::previnst::peerIsThisUser(-1));
 }

@@ -72,7 +72,8 @@ QList<std::pair<QString, QByteArray>> alphabetTexts(const QHash<QString, QByteAr
     QList<std::pair<QString, QByteArray>> texts;
     for (const QChar ch : kAlphabet) {
         const QString letter(ch);
-        const QByteArray text = replaced.value(letter, cp1251::encode(QString(QStringLiteral("Буква ") + letter + u'.')));
+        const QByteArray text =
+            replaced.value(letter, platform::cp1251::encode(QString(QStringLiteral("Буква ") + letter + u'.')));
         if (!text.isNull()) {
             texts.append({letter, text});
         }
@@ -273,10 +274,10 @@ TEST_F(LetterBox, showsTheTextOfTheClickedLetterFromTheBundle)
 TEST_F(LetterBox, bundleBesideTheProgramHoldsADifferentTextForEveryLetter)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORNEL_LETTERS_DLL), programDir.filePath(QStringLiteral("letters.dll"))));
-    vornel::LetterLibrary library(programDir.path());
+    numerology::LetterLibrary library(programDir.path());
     ASSERT_TRUE(library.load());
     QSet<QByteArray> seen;
-    for (const unsigned char c : vornel::LetterAlphabet) {
+    for (const unsigned char c : numerology::LetterAlphabet) {
         const QByteArray text = library.text(c);
         EXPECT_GE(text.size(), 300) << int(c);
         EXPECT_LE(text.size(), 900) << int(c);
@@ -288,8 +289,9 @@ TEST_F(LetterBox, bundleBesideTheProgramHoldsADifferentTextForEveryLetter)
 
 TEST_F(LetterBox, theCurrentDirectoryIsSearchedAfterTheProgramFolder)
 {
-    ASSERT_TRUE(packBundle(otherDir.path(),
-                           alphabetTexts({{QStringLiteral("А"), cp1251::encode(u"first\r\nsecond\rthird\nfourth")}})));
+    ASSERT_TRUE(packBundle(
+        otherDir.path(),
+        alphabetTexts({{QStringLiteral("А"), platform::cp1251::encode(u"first\r\nsecond\rthird\nfourth")}})));
     create();
     analyse(QStringLiteral("Ада"));
     QTest::mouseClick(letter(QStringLiteral("А")), Qt::LeftButton);
@@ -324,13 +326,13 @@ TEST_F(LetterBox, aBundleDamagedInsideIsADamagedLibrary)
     const QString path = programDir.filePath(QStringLiteral("letters.dll"));
     ASSERT_TRUE(packBundle(programDir.path(), alphabetTexts()));
     const QByteArray sound = readAll(path);
-    ASSERT_TRUE(vornel::readLetterBundle(sound).has_value());
+    ASSERT_TRUE(numerology::readLetterBundle(sound).has_value());
     const BundleLayout at(sound);
     ASSERT_EQ(word(sound, at.tree + 6), 33u); // the root holds the 33 letters
 
     // Every way of cutting the bundle short.
     for (qsizetype size = 0; size < sound.size(); ++size) {
-        EXPECT_FALSE(vornel::readLetterBundle(sound.first(size)).has_value()) << size;
+        EXPECT_FALSE(numerology::readLetterBundle(sound.first(size)).has_value()) << size;
     }
 
     struct Damage {
@@ -360,7 +362,7 @@ TEST_F(LetterBox, aBundleDamagedInsideIsADamagedLibrary)
         QByteArray bytes = sound;
         d.apply(bytes);
         ASSERT_NE(bytes, sound);
-        EXPECT_FALSE(vornel::readLetterBundle(bytes).has_value());
+        EXPECT_FALSE(numerology::readLetterBundle(bytes).has_value());
     }
 
     // Through the window: the damaged-library message, never a crash or "not found".
@@ -393,7 +395,7 @@ TEST_F(LetterBox, aBundleWithoutEveryLetterAsTextIsADamagedLibrary)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(packBundle(programDir.path(), alphabetTexts(c.replaced)));
-        EXPECT_FALSE(vornel::readLetterBundle(readAll(programDir.filePath(QStringLiteral("letters.dll")))));
+        EXPECT_FALSE(numerology::readLetterBundle(readAll(programDir.filePath(QStringLiteral("letters.dll")))));
         create();
         analyse(QStringLiteral("Анна"));
         MessageRecorder messages;
@@ -407,7 +409,7 @@ TEST_F(LetterBox, aBundleWithoutEveryLetterAsTextIsADamagedLibrary)
 TEST_F(LetterBox, compressedTextsAndOtherEntriesAreRead)
 {
     // zlib-compressed texts, and an entry that is no letter beside them.
-    const QByteArray longText = cp1251::encode(QString(400, u'ы'));
+    const QByteArray longText = platform::cp1251::encode(QString(400, u'ы'));
     auto texts = alphabetTexts({{QStringLiteral("Ы"), longText}});
     texts.append({QStringLiteral("readme"), QByteArray("not a letter")});
     ASSERT_TRUE(packBundle(programDir.path(), texts,
@@ -415,18 +417,18 @@ TEST_F(LetterBox, compressedTextsAndOtherEntriesAreRead)
                             QStringLiteral("0")}));
     const QByteArray bytes = readAll(programDir.filePath(QStringLiteral("letters.dll")));
     ASSERT_FALSE(bytes.contains(longText)); // the long text is stored compressed
-    const auto read = vornel::readLetterBundle(bytes);
+    const auto read = numerology::readLetterBundle(bytes);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->size(), 33);
     EXPECT_EQ(read->value(0xDB), longText); // Ы
-    EXPECT_EQ(read->value(0xC0), cp1251::encode(QStringLiteral("Буква А.")));
+    EXPECT_EQ(read->value(0xC0), platform::cp1251::encode(QStringLiteral("Буква А.")));
 
     // A compressed text whose stream is damaged.
     QByteArray damaged = bytes;
     const qsizetype stream = damaged.indexOf(QByteArray::fromHex("00000190789c")); // its size, then zlib
     ASSERT_GT(stream, 0);
     damaged[stream + 8] = char(damaged[stream + 8] ^ 0x55);
-    EXPECT_FALSE(vornel::readLetterBundle(damaged).has_value());
+    EXPECT_FALSE(numerology::readLetterBundle(damaged).has_value());
 }
 
 TEST_F(LetterBox, theLibraryMessageShowsItsTwoLinesUnbroken)

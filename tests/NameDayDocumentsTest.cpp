@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
-using namespace vornel::explore;
+using namespace explore;
 
 namespace {
 

@@ -27,7 +27,7 @@ TEST(Navigation, backForwardAndHomeWalkTheCatalogue)
     struct Step {
         void (TForm1::*command)();
         QString expected;
-        const vornel::CatalogueNode *expectedNode;
+        const catalogue::CatalogueNode *expectedNode;
     };
     f.selectNode(node(c, QStringLiteral("Абрам")));
     const Step steps[] = {

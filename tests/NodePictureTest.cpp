@@ -14,7 +14,7 @@ TEST(NodePictures, unselectedPictureFollowsKindAndExpansion)
     TForm1 f;
     const auto &c = f.catalogue();
     struct Case {
-        const vornel::CatalogueNode *n;
+        const catalogue::CatalogueNode *n;
         bool expanded;
         int picture;
     };
@@ -37,11 +37,13 @@ TEST(NodePictures, selectedPictureComesFromTheData)
     EXPECT_EQ(maleGroup(c, QStringLiteral("А"))->selectedPicture(), 1);
     EXPECT_EQ(node(c, QStringLiteral("Абрам"))->selectedPicture(), 2);
     // The view draws the selected picture for the selected node.
-    const vornel::CatalogueNode *group = maleGroup(c, QStringLiteral("А"));
+    const catalogue::CatalogueNode *group = maleGroup(c, QStringLiteral("А"));
     f.selectNode(group);
     QTreeWidgetItem *item = f.TreeView1->itemOf(group);
     ASSERT_TRUE(item->isExpanded());
     const auto image = [](const QIcon &icon) { return icon.pixmap(16).toImage(); };
-    EXPECT_EQ(image(f.TreeView1->pictureOf(item, true)), image(pictures::node(vornel::ClosedFolder, f.pictureSet())));
-    EXPECT_EQ(image(f.TreeView1->pictureOf(item, false)), image(pictures::node(vornel::OpenFolder, f.pictureSet())));
+    EXPECT_EQ(image(f.TreeView1->pictureOf(item, true)),
+              image(app::pictures::node(catalogue::ClosedFolder, f.pictureSet())));
+    EXPECT_EQ(image(f.TreeView1->pictureOf(item, false)),
+              image(app::pictures::node(catalogue::OpenFolder, f.pictureSet())));
 }

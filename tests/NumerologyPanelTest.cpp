@@ -45,7 +45,7 @@ protected:
     void TearDown() override { platform::setModalHandler(previousModal); }
 
     void click(const QString &text) { clickNode(node(form1.catalogue(), text)); }
-    void clickNode(const vornel::CatalogueNode *n)
+    void clickNode(const catalogue::CatalogueNode *n)
     {
         form1.selectNode(n);
         form1.TreeView1Click();

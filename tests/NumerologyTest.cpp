@@ -21,7 +21,7 @@ TEST(Numerology, letterDigitsFollowTheAlphabetFoldedIntoNine)
     int covered = 0;
     for (const auto &row : rows) {
         for (const char c : cp(row.letters)) {
-            EXPECT_EQ(vornel::LetterDigit(static_cast<unsigned char>(c)), row.digit) << row.letters.toStdString();
+            EXPECT_EQ(numerology::LetterDigit(static_cast<unsigned char>(c)), row.digit) << row.letters.toStdString();
             ++covered;
         }
     }
@@ -31,14 +31,14 @@ TEST(Numerology, letterDigitsFollowTheAlphabetFoldedIntoNine)
 TEST(Numerology, charactersOutsideTheTableAddNothing)
 {
     for (const char c : cp(QStringLiteral(" -.1aZАЯЁ\xA0"))) {
-        EXPECT_EQ(vornel::LetterDigit(static_cast<unsigned char>(c)), 0) << int(static_cast<unsigned char>(c));
+        EXPECT_EQ(numerology::LetterDigit(static_cast<unsigned char>(c)), 0) << int(static_cast<unsigned char>(c));
     }
-    EXPECT_EQ(vornel::NameNumber(cp(QStringLiteral("Анна-Мария"))),
-              vornel::ReduceToDigit(14 + 5 + 1 + 9 + 1 + 6)); // Анна 14, Мария 22
-    EXPECT_EQ(vornel::NameNumber(cp(QStringLiteral("Anna 12"))), 0);
-    EXPECT_EQ(vornel::NameNumber(""), 0);
-    EXPECT_TRUE(vornel::PlanetOf(0).isEmpty());
-    EXPECT_TRUE(vornel::PlanetOf(10).isEmpty());
+    EXPECT_EQ(numerology::NameNumber(cp(QStringLiteral("Анна-Мария"))),
+              numerology::ReduceToDigit(14 + 5 + 1 + 9 + 1 + 6)); // Анна 14, Мария 22
+    EXPECT_EQ(numerology::NameNumber(cp(QStringLiteral("Anna 12"))), 0);
+    EXPECT_EQ(numerology::NameNumber(""), 0);
+    EXPECT_TRUE(numerology::PlanetOf(0).isEmpty());
+    EXPECT_TRUE(numerology::PlanetOf(10).isEmpty());
 }
 
 TEST(Numerology, reduceToDigit)
@@ -48,10 +48,10 @@ TEST(Numerology, reduceToDigit)
         int digit;
     } cases[] = {{0, 0}, {1, 1}, {9, 9}, {10, 1}, {14, 5}, {18, 9}, {27, 9}, {41, 5}, {2008, 1}, {2052, 9}, {-3, 0}};
     for (const auto &c : cases) {
-        EXPECT_EQ(vornel::ReduceToDigit(c.n), c.digit) << c.n;
+        EXPECT_EQ(numerology::ReduceToDigit(c.n), c.digit) << c.n;
     }
     for (long long n = 1; n < 3000; ++n) {
-        ASSERT_EQ(vornel::ReduceToDigit(n), 1 + (n - 1) % 9) << n;
+        ASSERT_EQ(numerology::ReduceToDigit(n), 1 + (n - 1) % 9) << n;
     }
 }
 
@@ -76,20 +76,20 @@ TEST(Numerology, nameNumberAndPlanetOfTheWorkedExamples)
         {QStringLiteral("Б"), 2, QStringLiteral("Луна")},
     };
     for (const auto &c : cases) {
-        const int n = vornel::NameNumber(cp(c.name));
+        const int n = numerology::NameNumber(cp(c.name));
         EXPECT_EQ(n, c.number) << c.name.toStdString();
-        EXPECT_EQ(vornel::PlanetOf(n), c.planet) << c.name.toStdString();
+        EXPECT_EQ(numerology::PlanetOf(n), c.planet) << c.name.toStdString();
     }
 }
 
 TEST(Numerology, namesOfTheCatalogueFallOverTheNineNumbers)
 {
-    const vornel::Catalogue catalogue;
+    const catalogue::Catalogue catalogue;
     std::array<int, 10> counts{};
     for (int i = 0; i < catalogue.size(); ++i) {
-        const vornel::CatalogueNode *n = catalogue.node(i);
-        if (!vornel::Catalogue::HasChildren(n)) {
-            ++counts[std::size_t(vornel::NameNumber(n->text()))];
+        const catalogue::CatalogueNode *n = catalogue.node(i);
+        if (!catalogue::Catalogue::HasChildren(n)) {
+            ++counts[std::size_t(numerology::NameNumber(n->text()))];
         }
     }
     EXPECT_EQ(counts, (std::array<int, 10>{0, 92, 93, 99, 92, 114, 110, 97, 110, 93}));
@@ -109,12 +109,12 @@ TEST(Numerology, birthdayNumberAddsTheDateAsWholeNumbers)
         {31, QStringLiteral("Февраль"), 2001, 9}, // the day is not checked against the month
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(vornel::BirthdayNumber(c.day, vornel::MonthNumber(c.month), c.year), c.number)
+        EXPECT_EQ(numerology::BirthdayNumber(c.day, numerology::MonthNumber(c.month), c.year), c.number)
             << c.day << ' ' << c.month.toStdString() << ' ' << c.year;
     }
-    EXPECT_EQ(vornel::MonthNumber(QStringLiteral("Январь")), 1);
-    EXPECT_EQ(vornel::MonthNumber(QStringLiteral("Декабрь")), 12);
-    EXPECT_EQ(vornel::MonthNumber(QStringLiteral("январь")), 0);
+    EXPECT_EQ(numerology::MonthNumber(QStringLiteral("Январь")), 1);
+    EXPECT_EQ(numerology::MonthNumber(QStringLiteral("Декабрь")), 12);
+    EXPECT_EQ(numerology::MonthNumber(QStringLiteral("январь")), 0);
 }
 
 TEST(Numerology, lettersOfANameAfterUpperCasing)
@@ -129,11 +129,11 @@ TEST(Numerology, lettersOfANameAfterUpperCasing)
         {QStringLiteral("Анна-Мария 2"), QStringLiteral("АИМНРЯ")},
     };
     for (const auto &c : cases) {
-        const std::array<bool, 33> found = vornel::LettersOfName(cp(c.name));
+        const std::array<bool, 33> found = numerology::LettersOfName(cp(c.name));
         QString letters;
         for (std::size_t i = 0; i < found.size(); ++i) {
             if (found[i]) {
-                letters += cp1251::decode(QByteArray(1, char(vornel::LetterAlphabet[i])));
+                letters += platform::cp1251::decode(QByteArray(1, char(numerology::LetterAlphabet[i])));
             }
         }
         EXPECT_EQ(letters, c.letters) << c.name.toStdString();

@@ -10,15 +10,15 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace vornel::explore;
+using namespace explore;
 
 TEST(PatronymicDocuments, everyMansBlockIsTheModulesAndStandsBeforeTheNameDays)
 {
-    const vornel::Catalogue &catalogue = testing_support::builtInCatalogue();
+    const catalogue::Catalogue &catalogue = testing_support::builtInCatalogue();
     const QDir folder(QStringLiteral(VORNEL_DOCUMENTS_SOURCE));
     int men = 0;
     for (int i = 0; i < catalogue.size(); ++i) {
-        const vornel::CatalogueNode *node = catalogue.node(i);
+        const catalogue::CatalogueNode *node = catalogue.node(i);
         if (node->level() != 2) {
             continue;
         }
@@ -33,10 +33,10 @@ TEST(PatronymicDocuments, everyMansBlockIsTheModulesAndStandsBeforeTheNameDays)
             continue;
         }
         ++men;
-        const vornel::Patronymics p = vornel::PatronymicsOf(name);
+        const catalogue::Patronymics p = catalogue::PatronymicsOf(name);
         ASSERT_TRUE(f.hasPatronymics) << name.toStdString() << " has no block; run vornel_patronymics";
-        EXPECT_EQ(f.sonPatronymics, vornel::joinForms(p.son)) << name.toStdString();
-        EXPECT_EQ(f.daughterPatronymics, vornel::joinForms(p.daughter)) << name.toStdString();
+        EXPECT_EQ(f.sonPatronymics, catalogue::joinForms(p.son)) << name.toStdString();
+        EXPECT_EQ(f.daughterPatronymics, catalogue::joinForms(p.daughter)) << name.toStdString();
         const QStringList lines = text.split(u'\n');
         const qsizetype block = lines.indexOf(QStringLiteral("ОТЧЕСТВА:"));
         const qsizetype days = lines.indexOf(QStringLiteral("ИМЕНИНЫ:"));

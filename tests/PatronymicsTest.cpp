@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-using vornel::Patronymics;
-using vornel::PatronymicsOf;
+using catalogue::Patronymics;
+using catalogue::PatronymicsOf;
 
 namespace {
 
@@ -18,8 +18,8 @@ struct Case {
 void expectForms(const Case &c)
 {
     const Patronymics p = PatronymicsOf(QStringView(c.name));
-    EXPECT_EQ(vornel::joinForms(p.son), QString::fromUtf16(c.son)) << c.rule;
-    EXPECT_EQ(vornel::joinForms(p.daughter), QString::fromUtf16(c.daughter)) << c.rule;
+    EXPECT_EQ(catalogue::joinForms(p.son), QString::fromUtf16(c.son)) << c.rule;
+    EXPECT_EQ(catalogue::joinForms(p.daughter), QString::fromUtf16(c.daughter)) << c.rule;
 }
 
 } // namespace
@@ -56,7 +56,7 @@ TEST(Patronymics, rulesOfGrammar)
     };
     for (const Case &c : cases) {
         expectForms(c);
-        EXPECT_FALSE(vornel::hasPatronymicException(QStringView(c.name))) << c.rule;
+        EXPECT_FALSE(catalogue::hasPatronymicException(QStringView(c.name))) << c.rule;
     }
 }
 
@@ -83,7 +83,7 @@ TEST(Patronymics, exceptionsOfUsage)
     };
     for (const Case &c : cases) {
         expectForms(c);
-        EXPECT_TRUE(vornel::hasPatronymicException(QStringView(c.name))) << c.rule;
+        EXPECT_TRUE(catalogue::hasPatronymicException(QStringView(c.name))) << c.rule;
     }
 }
 
@@ -98,7 +98,7 @@ TEST(Patronymics, letterCaseAndBlanksOfTheTypedName)
     for (const Case &c : cases) {
         expectForms(c);
     }
-    EXPECT_EQ(vornel::normalizeName(u"  жАН-поль "), QStringLiteral("Жан-Поль"));
+    EXPECT_EQ(catalogue::normalizeName(u"  жАН-поль "), QStringLiteral("Жан-Поль"));
 }
 
 TEST(Patronymics, textsThatAreNoNameGiveNothing)

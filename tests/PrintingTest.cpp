@@ -156,7 +156,7 @@ protected:
     std::pair<QStringList, QStringList> printNow()
     {
         QApplication::processEvents();
-        const QStringList shown = vornel::DisplayedLines(f.RichEdit1);
+        const QStringList shown = shell::DisplayedLines(f.RichEdit1);
         QFile::remove(choice.path);
         f.N29->trigger();
         return {shown, printedLines(pdfText(choice.path))};
@@ -179,7 +179,7 @@ TEST_F(Printing, printsTheLinesOfTheViewInOrder)
 
 TEST_F(Printing, displayedLinesFollowTheViewsWrapping)
 {
-    const QStringList lines = vornel::DisplayedLines(f.RichEdit1);
+    const QStringList lines = shell::DisplayedLines(f.RichEdit1);
     // Every line is a piece of the text in order, and wrapping splits paragraphs.
     EXPECT_GT(lines.size(), f.RichEdit1->document()->blockCount());
     EXPECT_EQ(lines.join(QString()), f.RichEdit1->toPlainText().remove(u'\n').remove(QChar::ParagraphSeparator));
@@ -266,7 +266,7 @@ TEST_F(Printing, jobIsNamedAfterTheNodeWithoutAFalseExtension)
 {
     // The dialog offers "<title>.pdf", taking whatever follows a full stop for an extension.
     const struct {
-        const vornel::CatalogueNode *node;
+        const catalogue::CatalogueNode *node;
         QString title;
     } cases[] = {
         {node(f.catalogue(), QStringLiteral("Женские")), QStringLiteral("Vornel - Женские")},

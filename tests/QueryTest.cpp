@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-using namespace vornel::explore;
+using namespace explore;
 
 namespace {
 

@@ -68,8 +68,8 @@
 #include <memory>
 #include <random>
 
-using vornel::Catalogue;
-using vornel::CatalogueNode;
+using catalogue::Catalogue;
+using catalogue::CatalogueNode;
 
 namespace {
 
@@ -332,8 +332,8 @@ void RandomUse::start()
     // As the program body: the main window, then the others in their order
     // (some of them built when first needed).
     m_form1 =
-        std::make_unique<TForm1>(vornel::Catalogue(), QDir(m_folder.path()).filePath(QStringLiteral("vornel.ini")));
-    ProgramBody::CreateSecondaryWindows(*m_form1, m_form1->settingsFile(), m_folder.path());
+        std::make_unique<TForm1>(catalogue::Catalogue(), QDir(m_folder.path()).filePath(QStringLiteral("vornel.ini")));
+    app::ProgramBody::CreateSecondaryWindows(*m_form1, m_form1->settingsFile(), m_folder.path());
     m_form1->show();
     m_secondary.clear();
     m_built.clear();
@@ -348,7 +348,7 @@ void RandomUse::start()
 
 void RandomUse::stop()
 {
-    help::destroyViewer();
+    shell::help::destroyViewer();
     m_form1.reset(); // writes the settings file
 }
 
@@ -362,7 +362,7 @@ QList<QWidget *> RandomUse::exploreWindows() const
 {
     QList<QWidget *> found;
     for (const char *name : {"NameSearchWindow", "NameDayCalendar", "NameChooser"}) {
-        if (QWidget *w = vornel::explore::exploreWindow(m_form1.get(), name)) {
+        if (QWidget *w = explore::exploreWindow(m_form1.get(), name)) {
             found.append(w);
         }
     }
@@ -405,7 +405,7 @@ void RandomUse::run()
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_folder.path());
     m_letterLibrary = true;
-    vornel::explore::setSearchIndexPath(QStringLiteral(VORNEL_SEARCH_INDEX));
+    explore::setSearchIndexPath(QStringLiteral(VORNEL_SEARCH_INDEX));
 
     // A loop that waits for the user inside a step would hang the run: a
     // tool button's menu is used and closed; anything else is reported and closed.
@@ -513,7 +513,7 @@ void RandomUse::run()
     platform::setPrintDialogHandler(previousPrint);
     platform::setColorHandler(previousColour);
     platform::setFontHandler(previousFont);
-    vornel::explore::setSearchIndexPath({});
+    explore::setSearchIndexPath({});
     QDir::setCurrent(m_previousFolder);
     QApplication::setDoubleClickInterval(doubleClickInterval);
     qInstallMessageHandler(g_previousMessages);
@@ -529,7 +529,7 @@ QString RandomUse::oneStep()
                 return true;
             }
         }
-        return help::viewer() && help::viewer()->isVisible();
+        return shell::help::viewer() && shell::help::viewer()->isVisible();
     }();
     const Choice choices[] = {
         {10, [this] { return menuItem(); }},
@@ -973,8 +973,8 @@ QString RandomUse::otherWindow()
             shown.append(w);
         }
     }
-    if (help::viewer() && help::viewer()->isVisible()) {
-        shown.append(help::viewer());
+    if (shell::help::viewer() && shell::help::viewer()->isVisible()) {
+        shown.append(shell::help::viewer());
     }
     if (shown.isEmpty()) {
         return QStringLiteral("no other window");
@@ -1034,7 +1034,7 @@ QString RandomUse::anyWindow()
 {
     // The program's windows in a fixed order (Qt lists its windows by address).
     QList<QWidget *> shown{form1()};
-    for (QWidget *w : secondaryWindowList() + exploreWindows() + QList<QWidget *>{help::viewer()}) {
+    for (QWidget *w : secondaryWindowList() + exploreWindows() + QList<QWidget *>{shell::help::viewer()}) {
         if (w && w->isVisible()) {
             shown.append(w);
         }
@@ -1074,17 +1074,17 @@ QString RandomUse::openEveryWindow()
         }
     }
     for (const char *command : {"ExploreSearch", "ExploreCalendar", "ExploreChooser"}) {
-        QAction *a = vornel::explore::exploreCommand(f, command);
+        QAction *a = explore::exploreCommand(f, command);
         TForm1::clickMenuItem(a);
     }
     for (const char *name : {"NameSearchWindow", "NameDayCalendar", "NameChooser"}) {
-        QWidget *e = vornel::explore::exploreWindow(f, name);
+        QWidget *e = explore::exploreWindow(f, name);
         if (!e || !e->isVisible()) {
             problems.append(QString::fromLatin1(name));
         }
     }
     f->N26Click();
-    if (!help::viewer() || !help::viewer()->isVisible()) {
+    if (!shell::help::viewer() || !shell::help::viewer()->isVisible()) {
         problems.append(QStringLiteral("help viewer"));
     }
     activate(f);
@@ -1435,7 +1435,7 @@ void RandomUse::checkMainWindow(QStringList &problems)
         expect(f->windowTitle() == caption,
                QStringLiteral("caption \"%1\" while %2 is selected").arg(f->windowTitle(), node->displayText()));
         const QString shown = f->RichEdit1->toPlainText();
-        QString document = cp1251::decode(vornel::LoadDocument(node->text()));
+        QString document = platform::cp1251::decode(catalogue::LoadDocument(node->text()));
         document.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); // lines as the view keeps them
         if (shown != document) {
             qsizetype at = 0;
@@ -1482,10 +1482,10 @@ void RandomUse::checkMainWindow(QStringList &problems)
                    (p.item->isChecked() ? QStringLiteral(" is checked") : QStringLiteral(" is not checked")));
     }
     for (QAction *item : {f->N6, f->N40, f->N47}) {
-        expect(picture(item->icon()) == picture(pictures::command(item->isChecked() ? 13 : 14)),
+        expect(picture(item->icon()) == picture(app::pictures::command(item->isChecked() ? 13 : 14)),
                QStringLiteral("the mark of ") + item->objectName());
     }
-    expect(picture(f->ToolButton18->icon()) == picture(pictures::command(f->N6->isChecked() ? 11 : 16)),
+    expect(picture(f->ToolButton18->icon()) == picture(app::pictures::command(f->N6->isChecked() ? 11 : 16)),
            QStringLiteral("the picture of Имена"));
     expect(f->catalogueWidth() >= 150 && f->catalogueWidth() <= 250,
            QStringLiteral("catalogue width %1").arg(f->catalogueWidth()));
@@ -1521,7 +1521,7 @@ void RandomUse::checkWindows(QStringList &problems)
     }
     for (const char *name : {"NameSearchWindow", "NameDayCalendar", "NameChooser"}) {
         const QString n = QString::fromLatin1(name);
-        const bool exists = vornel::explore::exploreWindow(f, name) != nullptr;
+        const bool exists = explore::exploreWindow(f, name) != nullptr;
         if (m_exploreSeen.contains(n) && !exists) {
             problems.append(n + QStringLiteral(" lost"));
         }
@@ -1672,9 +1672,9 @@ public:
 
 TEST(RandomUseFound, theNameChooserGoesWhileItsDateFieldCommits)
 {
-    const vornel::explore::NameDayTable table({{QStringLiteral("Анна"), true, {2, 16}, QString()}});
-    auto *window = new vornel::explore::NameChooserWindow(table, {{QStringLiteral("Анна"), true}}, QDate(2026, 2, 16),
-                                                          [](const QString &) {});
+    const explore::NameDayTable table({{QStringLiteral("Анна"), true, {2, 16}, QString()}});
+    auto *window = new explore::NameChooserWindow(table, {{QStringLiteral("Анна"), true}}, QDate(2026, 2, 16),
+                                                  [](const QString &) {});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     CommitOnFocusOut commit;
@@ -1711,8 +1711,8 @@ TEST(RandomUseFound, seed900037EndsWithTheCalendarsYearEditorOpen)
 // deletes the children, after the window's own part is gone.
 TEST(RandomUseFound, theNameDayCalendarGoesWhileItsYearEditorCommits)
 {
-    const vornel::explore::NameDayTable table({{QStringLiteral("Анна"), true, {2, 16}, QString()}});
-    auto *window = new vornel::explore::NameDayCalendar(table, QDate(2026, 2, 16), [](const QString &) {});
+    const explore::NameDayTable table({{QStringLiteral("Анна"), true, {2, 16}, QString()}});
+    auto *window = new explore::NameDayCalendar(table, QDate(2026, 2, 16), [](const QString &) {});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto *yearButton = window->calendar()->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));

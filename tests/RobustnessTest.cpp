@@ -446,7 +446,7 @@ TEST(RobustSettings, copiesLeftByASaveCutShortGoAtTheNextStart)
         writeAll(folder.path() + u'/' + name, "[Me]\r\nWidth=1\r\n");
     }
     ASSERT_EQ(::mkdir(QFile::encodeName(folder.path() + u"/vornel.ini.Folder"_s).constData(), 0700), 0);
-    ProgramBody::DeleteStaleFiles(folder.path(), folder.settingsFile());
+    app::ProgramBody::DeleteStaleFiles(folder.path(), folder.settingsFile());
     QStringList expected = kept + QStringList{u"vornel.ini"_s, u"vornel.ini.Folder"_s};
     expected.sort();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
@@ -540,7 +540,7 @@ TEST(RobustHelp, everyDamagedHelpFileGivesTheFailureBoxOrWhatCanBeRead)
         QWidget owner;
         MessageRecorder messages;
         ShowHelpTopic(&owner, u"index.htm"_s);
-        vornel::HelpViewer *viewer = help::viewer();
+        shell::HelpViewer *viewer = shell::help::viewer();
         if (name.startsWith(u"valid-"_s)) {
             EXPECT_TRUE(messages.messages().isEmpty());
             ASSERT_NE(viewer, nullptr);
@@ -559,7 +559,7 @@ TEST(RobustHelp, everyDamagedHelpFileGivesTheFailureBoxOrWhatCanBeRead)
             ASSERT_EQ(messages.messages().size(), 1);
             EXPECT_EQ(messages.messages()[0].text, cannotOpen);
         }
-        help::destroyViewer();
+        shell::help::destroyViewer();
     }
     EXPECT_GT(opened, 0);
     EXPECT_LT(opened, files.size());
@@ -575,8 +575,8 @@ TEST(RobustHelp, aNamedPipeIsNoHelpFile)
     MessageRecorder messages;
     ShowHelpTopic(&owner, u"digit.htm"_s);
     ASSERT_EQ(messages.messages().size(), 1);
-    EXPECT_EQ(help::viewer(), nullptr);
-    EXPECT_FALSE(vornel::ChmFile(dir.filePath(u"help.chm"_s)).isOpen());
+    EXPECT_EQ(shell::help::viewer(), nullptr);
+    EXPECT_FALSE(shell::ChmFile(dir.filePath(u"help.chm"_s)).isOpen());
 }
 
 // Reading letters.dll or help.chm takes memory for the file's bytes, not
@@ -591,9 +591,9 @@ TEST(RobustReaders, aFileIsReadIntoABufferOfItsOwnSize)
     if (!largest.installed()) {
         GTEST_SKIP() << "needs the sanitizer's allocator";
     }
-    vornel::LetterLibrary library(QFileInfo(letters).absolutePath());
+    numerology::LetterLibrary library(QFileInfo(letters).absolutePath());
     EXPECT_TRUE(library.load());
-    const vornel::ChmFile chm(helpFile);
+    const shell::ChmFile chm(helpFile);
     EXPECT_TRUE(chm.isOpen());
     EXPECT_LE(largest.largest(), size_t(4 * largestFile));
 }
@@ -620,7 +620,7 @@ TEST(RobustReadOnlyFolder, lettersAndHelpAreReadFromAReadOnlyFolder)
     MessageRecorder messages;
     ShowHelpTopic(&owner, u"digit.htm"_s);
     EXPECT_TRUE(messages.messages().isEmpty());
-    ASSERT_NE(help::viewer(), nullptr);
-    EXPECT_TRUE(help::viewer()->isVisible());
-    help::destroyViewer();
+    ASSERT_NE(shell::help::viewer(), nullptr);
+    EXPECT_TRUE(shell::help::viewer()->isVisible());
+    shell::help::destroyViewer();
 }

@@ -183,7 +183,7 @@ TEST_F(SearchBar, nameSearchNormalisesAndSelectsTheFirstNodeInCatalogueOrder)
 {
     struct Case {
         QString typed, field;
-        const vornel::CatalogueNode *node;
+        const catalogue::CatalogueNode *node;
     };
     const Case cases[] = {
         {QStringLiteral("анна"), QStringLiteral("Анна"), node(f.catalogue(), QStringLiteral("Анна"))},
@@ -238,7 +238,7 @@ TEST_F(SearchBar, foundNameGetsTheFocusAndRowsAboveIt)
     f.N15Click();
     f.Edit1->setText(QStringLiteral("Ольга"));
     QTest::keyClick(f.Edit1, Qt::Key_Return);
-    const vornel::CatalogueNode *olga = node(f.catalogue(), QStringLiteral("Ольга"));
+    const catalogue::CatalogueNode *olga = node(f.catalogue(), QStringLiteral("Ольга"));
     ASSERT_EQ(f.selectedNode(), olga);
     EXPECT_TRUE(f.TreeView1->hasFocus());
     const int rows = qRound(f.TreeView1->height() / 30.0) - 1;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 
-using namespace vornel::explore;
+using namespace explore;
 
 namespace {
 

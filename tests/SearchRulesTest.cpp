@@ -6,29 +6,29 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-using vornel::SearchInputVerdict;
+using search::SearchInputVerdict;
 
 TEST(SearchRules, forbiddenAndSeparatorSetsHoldTheListedCharacters)
 {
-    EXPECT_EQ(vornel::ForbiddenSearchChars.size(), 90);
-    const QSet<char> distinct(vornel::ForbiddenSearchChars.begin(), vornel::ForbiddenSearchChars.end());
+    EXPECT_EQ(search::ForbiddenSearchChars.size(), 90);
+    const QSet<char> distinct(search::ForbiddenSearchChars.begin(), search::ForbiddenSearchChars.end());
     EXPECT_EQ(distinct.size(), 89); // '%' stands twice
     EXPECT_TRUE(distinct.contains(char(185)));
-    EXPECT_EQ(vornel::WordSeparatorChars.size(), 31);
-    EXPECT_TRUE(vornel::WordSeparatorChars.endsWith("\n\r"));
+    EXPECT_EQ(search::WordSeparatorChars.size(), 31);
+    EXPECT_TRUE(search::WordSeparatorChars.endsWith("\n\r"));
 }
 
 TEST(SearchRules, everyForbiddenCharacterIsRefusedAndEveryCyrillicLetterTaken)
 {
-    for (char byte : vornel::ForbiddenSearchChars) {
-        const QChar ch(cp1251::toUnicode(static_cast<unsigned char>(byte)));
-        EXPECT_TRUE(vornel::isForbiddenSearchChar(ch)) << int(static_cast<unsigned char>(byte));
+    for (char byte : search::ForbiddenSearchChars) {
+        const QChar ch(platform::cp1251::toUnicode(static_cast<unsigned char>(byte)));
+        EXPECT_TRUE(search::isForbiddenSearchChar(ch)) << int(static_cast<unsigned char>(byte));
     }
     for (int byte = 0xC0; byte <= 0xFF; ++byte) {
-        EXPECT_FALSE(vornel::isForbiddenSearchChar(QChar(cp1251::toUnicode(byte)))) << byte;
+        EXPECT_FALSE(search::isForbiddenSearchChar(QChar(platform::cp1251::toUnicode(byte)))) << byte;
     }
-    EXPECT_FALSE(vornel::isForbiddenSearchChar(QChar(u'ё')));
-    EXPECT_FALSE(vornel::isForbiddenSearchChar(QChar(u'Ё')));
+    EXPECT_FALSE(search::isForbiddenSearchChar(QChar(u'ё')));
+    EXPECT_FALSE(search::isForbiddenSearchChar(QChar(u'Ё')));
 }
 
 TEST(SearchRules, inputRulesByClassOfCharacter)
@@ -59,7 +59,7 @@ TEST(SearchRules, inputRulesByClassOfCharacter)
         {QString(34, u'я') + u'1', SearchInputVerdict::Forbidden}, // forbidden wins over length
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(vornel::checkSearchInput(c.text), c.verdict) << c.text.toStdString();
+        EXPECT_EQ(search::checkSearchInput(c.text), c.verdict) << c.text.toStdString();
     }
 }
 
@@ -83,7 +83,7 @@ TEST(SearchRules, selectionIsSearchableWhenShortAndFreeOfSeparators)
         {QStringLiteral("строка\nвторая"), false},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(vornel::isSearchableSelection(c.text), c.searchable) << c.text.toStdString();
+        EXPECT_EQ(search::isSearchableSelection(c.text), c.searchable) << c.text.toStdString();
     }
 }
 
@@ -104,7 +104,7 @@ TEST(SearchRules, nameIsNormalisedByTheCodePageRules)
         {QString(), QString()},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(vornel::normaliseName(c.in), c.out) << c.in.toStdString();
+        EXPECT_EQ(search::normaliseName(c.in), c.out) << c.in.toStdString();
     }
 }
 
@@ -126,15 +126,15 @@ TEST(SearchRules, findIsCaseSensitiveSubstringFromStart)
         {QStringLiteral("Анна"), QStringLiteral("А"), 100, -1},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(vornel::findText(c.text, c.pattern, c.start), c.found)
+        EXPECT_EQ(search::findText(c.text, c.pattern, c.start), c.found)
             << c.text.toStdString() << " / " << c.pattern.toStdString() << " from " << c.start;
     }
 }
 
 TEST(SearchRules, nextSearchStartsAtTheLastCharacterButMovesPastOneCharacter)
 {
-    EXPECT_EQ(vornel::nextFindStart(2, 3), 4);
-    EXPECT_EQ(vornel::nextFindStart(5, 1), 6);
+    EXPECT_EQ(search::nextFindStart(2, 3), 4);
+    EXPECT_EQ(search::nextFindStart(5, 1), 6);
 }
 
 TEST(SearchRules, rowsAboveTheFoundNodeRoundHalfToEven)
@@ -144,7 +144,7 @@ TEST(SearchRules, rowsAboveTheFoundNodeRoundHalfToEven)
     };
     const Case cases[] = {{538, 17}, {555, 17}, {585, 19}, {44, 0}, {45, 1}, {15, 0}, {16, 0}, {0, 0}, {-30, 0}};
     for (const Case &c : cases) {
-        EXPECT_EQ(vornel::rowsAboveFoundNode(c.height), c.rows) << c.height;
+        EXPECT_EQ(search::rowsAboveFoundNode(c.height), c.rows) << c.height;
     }
 }
 
@@ -168,7 +168,7 @@ TEST(SearchRules, anInsertionIsCutAtItsFirstLineBreak)
     };
     for (const Case &c : cases) {
         qsizetype caret = -1;
-        EXPECT_EQ(vornel::cutInsertionAtLineBreak(c.before, c.after, &caret), c.result) << c.after.toStdString();
+        EXPECT_EQ(search::cutInsertionAtLineBreak(c.before, c.after, &caret), c.result) << c.after.toStdString();
         EXPECT_EQ(caret, c.caret) << c.after.toStdString();
     }
 }

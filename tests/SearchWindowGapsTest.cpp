@@ -20,7 +20,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-using namespace vornel::explore;
+using namespace explore;
 
 namespace {
 
@@ -157,7 +157,7 @@ TEST(SearchWindowHistory, queryAndHistoryAreKeptInTheirOwnSection)
     const platform::Profile p(ini);
     EXPECT_EQ(p.readInteger("View", "BG", 0), 255);
     EXPECT_EQ(p.readText("Mine", "key", {}), QByteArray("value"));
-    EXPECT_EQ(cp1251::decode(p.readText("NameSearch", "Query", {})), QStringLiteral("цветок"));
+    EXPECT_EQ(platform::cp1251::decode(p.readText("NameSearch", "Query", {})), QStringLiteral("цветок"));
 
     NameSearchWindow again(stagedIndex(), {}, nullptr, {}, ini);
     EXPECT_EQ(again.queryField()->text(), QStringLiteral("цветок"));

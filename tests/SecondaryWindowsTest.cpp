@@ -44,7 +44,7 @@ protected:
     // The main window with the others as the program creates them.
     static void createAsTheProgram(TForm1 &form1)
     {
-        ProgramBody::CreateSecondaryWindows(form1, QString(), QString());
+        app::ProgramBody::CreateSecondaryWindows(form1, QString(), QString());
         form1.selectNode(node(form1.catalogue(), QStringLiteral("Анна")));
     }
 

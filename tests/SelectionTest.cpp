@@ -61,8 +61,7 @@ TEST(Selection, captionStatesAndDocumentFollowTheNode)
          {true, true, true, true, true, true, true, true}, {}},
     };
     for (const Case &c : cases) {
-        const vornel::CatalogueNode *n =
-            c.male ? maleGroup(f.catalogue(), c.text) : node(f.catalogue(), c.text);
+        const catalogue::CatalogueNode *n = c.male ? maleGroup(f.catalogue(), c.text) : node(f.catalogue(), c.text);
         f.selectNode(n);
         EXPECT_EQ(f.selectedNode(), n);
         EXPECT_EQ(f.windowTitle(), c.caption) << c.text.toStdString();
@@ -86,7 +85,7 @@ TEST(Selection, aMissingDocumentStopsAfterTheNavigationStates)
 {
     // A catalogue with a name the store does not know.
     const QByteArray source = cp(QStringLiteral("Женские\n\tА\n\t\tАнна\n\t\tНетакой\n"));
-    TForm1 f{vornel::Catalogue(source)};
+    TForm1 f{catalogue::Catalogue(source)};
     testing_support::MessageRecorder rec;
     f.selectNode(f.catalogue().node(1)); // the group
     const QString groupText = f.RichEdit1->toPlainText();

@@ -201,8 +201,8 @@ TEST(SettingsDialog, theStartAppliesItsSwitchesWithoutBuildingIt)
     FixedDesktop desktop;
     ProgramFolder folder;
     folder.writeSettings(cp(u"[Check]\r\nChecked2=0\r\nChecked3=1\r\n[Img]\r\nStyle=Синее\r\n[Me]\r\nTB=0\r\n"_s));
-    TForm1 f(vornel::Catalogue(), folder.settingsFile());
-    ProgramBody::CreateSecondaryWindows(f, folder.settingsFile(), folder.path());
+    TForm1 f(catalogue::Catalogue(), folder.settingsFile());
+    app::ProgramBody::CreateSecondaryWindows(f, folder.settingsFile(), folder.path());
     EXPECT_EQ(f.secondaryWindows().form3, nullptr);
     EXPECT_EQ(hintPanelWidth(f), 0);
     EXPECT_EQ(f.pictureSet(), 2);
@@ -467,15 +467,16 @@ TEST(SettingsDialog, f1AsksForTheSettingsTopic)
         ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     }
     QStringList targets;
-    const help::ViewerHandler previous = help::setViewerHandler([&](QWidget *owner, const QString &target) {
-        EXPECT_EQ(owner, &d);
-        targets << target;
-        return true;
-    });
+    const shell::help::ViewerHandler previous =
+        shell::help::setViewerHandler([&](QWidget *owner, const QString &target) {
+            EXPECT_EQ(owner, &d);
+            targets << target;
+            return true;
+        });
     d.show();
     EXPECT_EQ(d.HelpKey->key(), QKeySequence(Qt::Key_F1));
     emit d.HelpKey->activated();
-    help::setViewerHandler(previous);
+    shell::help::setViewerHandler(previous);
     QDir::setCurrent(previousFolder);
     EXPECT_EQ(targets, QStringList{u"help.chm::/opt.htm"_s});
     EXPECT_TRUE(d.isVisible());

@@ -93,7 +93,7 @@ Settings readFrom(const QByteArray &bytes)
 
 QString valueIn(const QByteArray &bytes, const KeyCase &c)
 {
-    return cp1251::decode(platform::Profile::fromBytes(bytes).readText(c.section, c.key, "\x7f"));
+    return platform::cp1251::decode(platform::Profile::fromBytes(bytes).readText(c.section, c.key, "\x7f"));
 }
 
 QByteArray fileWith(const KeyCase &c, const QString &value)

@@ -84,8 +84,8 @@ Started::~Started() = default;
 Started startIn(const ProgramFolder &folder)
 {
     Started started;
-    started.form1 = std::make_unique<TForm1>(vornel::Catalogue(), folder.settingsFile());
-    ProgramBody::CreateSecondaryWindows(*started.form1, folder.settingsFile(), folder.path());
+    started.form1 = std::make_unique<TForm1>(catalogue::Catalogue(), folder.settingsFile());
+    app::ProgramBody::CreateSecondaryWindows(*started.form1, folder.settingsFile(), folder.path());
     started.form3 = started.form1->form3();
     return started;
 }

@@ -35,7 +35,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using namespace vornel::explore;
+using namespace explore;
 
 TEST(FullName, partsGiveTheFullNameItsInitialsAndNumber)
 {
@@ -101,9 +101,9 @@ namespace {
 
 bool inBuiltInCatalogue(const QString &name, bool female)
 {
-    const vornel::Catalogue &c = testing_support::builtInCatalogue();
+    const catalogue::Catalogue &c = testing_support::builtInCatalogue();
     for (int i = 0; i < c.size(); ++i) {
-        const vornel::CatalogueNode *n = c.node(i);
+        const catalogue::CatalogueNode *n = c.node(i);
         if (n->level() == 2 && n->displayText() == name &&
             (n->parent()->parent() == c.roots().front()) == female) {
             return true;
@@ -173,9 +173,10 @@ TEST(ShortlistFile, damagedSectionAndVanishedNames)
     const QString ini = dir.filePath(QStringLiteral("vornel.ini"));
     // Name2 has left the catalogue, Name3 is a man's name stored as a woman's,
     // Name4 has a gender that is no gender, Name6 repeats Name1, Name5 is missing.
-    writeFile(ini, cp1251::encode(u"[Shortlist]\r\nName1=Анна\r\nGender1=ж\r\nName2=Абракадабра\r\nGender2=ж\r\n"
-                                  u"Name3=Иван\r\nGender3=ж\r\nName4=Илья\r\nGender4=???\r\nName6=Анна\r\nGender6=ж\r\n"
-                                  u"Father=\r\nBirthday=31.02.2027\r\nSurname\r\n=\r\n[Other]\r\nx=1\r\n"));
+    writeFile(ini, platform::cp1251::encode(
+                       u"[Shortlist]\r\nName1=Анна\r\nGender1=ж\r\nName2=Абракадабра\r\nGender2=ж\r\n"
+                       u"Name3=Иван\r\nGender3=ж\r\nName4=Илья\r\nGender4=???\r\nName6=Анна\r\nGender6=ж\r\n"
+                       u"Father=\r\nBirthday=31.02.2027\r\nSurname\r\n=\r\n[Other]\r\nx=1\r\n"));
     const Shortlist list = Shortlist::read(platform::Profile(ini), inBuiltInCatalogue);
     EXPECT_EQ(list.entries, (QList<ShortlistEntry>{{QStringLiteral("Анна"), true}, {QStringLiteral("Илья"), false}}));
     EXPECT_TRUE(list.father.isEmpty());
@@ -197,7 +198,7 @@ protected:
     void SetUp() override
     {
         setSearchIndexPath(QStringLiteral(VORNEL_SEARCH_INDEX));
-        form1 = std::make_unique<TForm1>(vornel::Catalogue(), ini);
+        form1 = std::make_unique<TForm1>(catalogue::Catalogue(), ini);
         form1->show();
     }
     void TearDown() override { setSearchIndexPath({}); }

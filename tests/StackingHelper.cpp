@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
         return 3;
     }
     TForm1 form1;
-    ProgramBody::CreateSecondaryWindows(form1, QString(), QDir::currentPath());
+    app::ProgramBody::CreateSecondaryWindows(form1, QString(), QDir::currentPath());
     form1.show();
     if (!QTest::qWaitForWindowExposed(&form1)) {
         return 4;

@@ -78,7 +78,7 @@ TEST(FitToScreenWidth, scaleForEveryScreenWidth)
         {1025, 100}, {1152, 112}, {1280, 125}, {1366, 133}, {1600, 156}, {1920, 188},         {2560, 250},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(AdjustResolution::ScalePercent(c.width), c.percent) << c.width;
+        EXPECT_EQ(app::AdjustResolution::ScalePercent(c.width), c.percent) << c.width;
     }
 }
 
@@ -87,12 +87,12 @@ TEST(FitToScreenWidth, smallScreenSetsTheMinimumWidth)
     for (int width : {640, 800}) {
         QWidget window;
         window.resize(400, 300);
-        const AdjustResolution::Fit fit = AdjustResolution::FitToScreenWidth(&window, width);
+        const app::AdjustResolution::Fit fit = app::AdjustResolution::FitToScreenWidth(&window, width);
         EXPECT_TRUE(fit.SmallScreen) << width;
         EXPECT_EQ(window.minimumWidth(), 720) << width;
     }
     QWidget wide;
-    EXPECT_FALSE(AdjustResolution::FitToScreenWidth(&wide, 801).SmallScreen);
+    EXPECT_FALSE(app::AdjustResolution::FitToScreenWidth(&wide, 801).SmallScreen);
     EXPECT_LT(wide.minimumWidth(), 720);
 }
 
@@ -113,7 +113,7 @@ TEST(FitToScreenWidth, scalesSizesAndFontsOnce)
     face.setPixelSize(11);
     inner->setFont(face);
 
-    AdjustResolution::ScaleBy(&window, 125);
+    app::AdjustResolution::ScaleBy(&window, 125);
     EXPECT_EQ(window.size(), QSize(902, 782)); // 902.5 and 782.5 go to the even neighbour
     EXPECT_EQ(window.pos(), QPoint(40, 30));
     EXPECT_EQ(fixed->size(), QSize(141, 26));
@@ -132,19 +132,20 @@ TEST(FitToScreenWidth, aFontMadeFittedIsTheOneTheFitGivesAndIsNotScaledAgain)
         QFont pixels(QStringLiteral("MS Sans Serif"));
         pixels.setPixelSize(11);
         scaled->setFont(points);
-        fitted->setFont(AdjustResolution::FittedFont(points, width));
+        fitted->setFont(app::AdjustResolution::FittedFont(points, width));
         auto *scaledPixels = new QWidget(&window);
         scaledPixels->setFont(pixels);
 
-        AdjustResolution::FitToScreenWidth(&window, width, {fitted});
+        app::AdjustResolution::FitToScreenWidth(&window, width, {fitted});
         EXPECT_EQ(fitted->font().pointSize(), scaled->font().pointSize()) << width;
         EXPECT_NE(fitted->font().pointSize(), 10) << width;
-        EXPECT_EQ(AdjustResolution::FittedFont(pixels, width).pixelSize(), scaledPixels->font().pixelSize()) << width;
+        EXPECT_EQ(app::AdjustResolution::FittedFont(pixels, width).pixelSize(), scaledPixels->font().pixelSize())
+            << width;
     }
     // Between 801 and 1024 pixels nothing is scaled.
     QFont points;
     points.setPointSize(10);
-    EXPECT_EQ(AdjustResolution::FittedFont(points, 1024).pointSize(), 10);
+    EXPECT_EQ(app::AdjustResolution::FittedFont(points, 1024).pointSize(), 10);
 }
 
 class MainWindowStart : public ::testing::Test {
@@ -321,7 +322,7 @@ TEST(StaleFiles, deletedInTheProgramFolderOnly)
         touch(elsewhere.filePath(name));
     }
     CurrentFolder current(elsewhere.path());
-    ProgramBody::DeleteStaleFiles(program.path());
+    app::ProgramBody::DeleteStaleFiles(program.path());
     EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("settings.ini"))));
     EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("setting.ini"))));
     EXPECT_TRUE(QFile::exists(program.filePath(QStringLiteral("vornel.ini"))));
@@ -336,7 +337,7 @@ TEST(StaleFiles, oneThatCannotBeDeletedDoesNotStopTheOther)
     // A folder of that name cannot be removed as a file.
     ASSERT_TRUE(QDir(program.path()).mkdir(QStringLiteral("settings.ini")));
     touch(program.filePath(QStringLiteral("setting.ini")));
-    ProgramBody::DeleteStaleFiles(program.path());
+    app::ProgramBody::DeleteStaleFiles(program.path());
     EXPECT_TRUE(QFileInfo(program.filePath(QStringLiteral("settings.ini"))).isDir());
     EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("setting.ini"))));
 }

@@ -31,28 +31,28 @@ ShellRecorder::~ShellRecorder()
     platform::setShellHandler(m_previous);
 }
 
-const vornel::Catalogue &builtInCatalogue()
+const catalogue::Catalogue &builtInCatalogue()
 {
-    static const vornel::Catalogue catalogue;
+    static const catalogue::Catalogue catalogue;
     return catalogue;
 }
 
 QByteArray cp(const QString &text)
 {
-    return cp1251::encode(text);
+    return platform::cp1251::encode(text);
 }
 
-const vornel::CatalogueNode *node(const vornel::Catalogue &catalogue, const QString &text)
+const catalogue::CatalogueNode *node(const catalogue::Catalogue &catalogue, const QString &text)
 {
-    const vornel::CatalogueNode *n = catalogue.FindNodeByText(cp(text));
+    const catalogue::CatalogueNode *n = catalogue.FindNodeByText(cp(text));
     EXPECT_NE(n, nullptr) << text.toStdString();
     return n;
 }
 
-const vornel::CatalogueNode *maleGroup(const vornel::Catalogue &catalogue, const QString &letter)
+const catalogue::CatalogueNode *maleGroup(const catalogue::Catalogue &catalogue, const QString &letter)
 {
-    const vornel::CatalogueNode *male = node(catalogue, QStringLiteral("Мужские"));
-    for (const vornel::CatalogueNode *g : male->children()) {
+    const catalogue::CatalogueNode *male = node(catalogue, QStringLiteral("Мужские"));
+    for (const catalogue::CatalogueNode *g : male->children()) {
         if (g->text() == cp(letter)) {
             return g;
         }

@@ -7,10 +7,10 @@
 #include <QList>
 #include <QString>
 
-namespace vornel {
+namespace catalogue {
 class CatalogueNode;
 class Catalogue;
-} // namespace vornel
+} // namespace catalogue
 
 namespace testing_support {
 
@@ -45,15 +45,15 @@ private:
 };
 
 // The built-in catalogue, made once for the whole run.
-const vornel::Catalogue &builtInCatalogue();
+const catalogue::Catalogue &builtInCatalogue();
 
 // Windows-1251 bytes of a text.
 QByteArray cp(const QString &text);
 
 // The node with this text (first in catalogue order); fails the test when missing.
-const vornel::CatalogueNode *node(const vornel::Catalogue &catalogue, const QString &text);
+const catalogue::CatalogueNode *node(const catalogue::Catalogue &catalogue, const QString &text);
 
 // The male letter group of a letter (the second node with that text).
-const vornel::CatalogueNode *maleGroup(const vornel::Catalogue &catalogue, const QString &letter);
+const catalogue::CatalogueNode *maleGroup(const catalogue::Catalogue &catalogue, const QString &letter);
 
 } // namespace testing_support

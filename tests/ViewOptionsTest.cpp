@@ -27,7 +27,7 @@ QImage picture(const QIcon &icon)
 
 bool hasPicture(QAction *a, int index)
 {
-    return picture(a->icon()) == picture(pictures::command(index));
+    return picture(a->icon()) == picture(app::pictures::command(index));
 }
 
 void mouse(QWidget *w, QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons buttons)

@@ -157,15 +157,15 @@ TEST(WindowFit, toolbarCaptionsKeepTheFittedScale)
             TForm1 &f = *started.form1;
             const std::string at = where(s, stored ? "with a settings file" : "at the first start");
             QWidget *back = f.ToolBar1->widgetForAction(f.ToolButton1);
-            EXPECT_GE(back->height(), AdjustResolution::Scaled(36, s.percent)) << at;
-            EXPECT_GE(back->width(), AdjustResolution::Scaled(67, s.percent)) << at;
+            EXPECT_GE(back->height(), app::AdjustResolution::Scaled(36, s.percent)) << at;
+            EXPECT_GE(back->width(), app::AdjustResolution::Scaled(67, s.percent)) << at;
             EXPECT_EQ(cutCaptions(f.ToolBar1), QStringList()) << at;
 
             started.form3->CheckBox4->setChecked(false);
-            EXPECT_EQ(back->height(), AdjustResolution::Scaled(16 + 6, s.percent)) << at;
-            EXPECT_EQ(back->width(), AdjustResolution::Scaled(47, s.percent)) << at;
+            EXPECT_EQ(back->height(), app::AdjustResolution::Scaled(16 + 6, s.percent)) << at;
+            EXPECT_EQ(back->width(), app::AdjustResolution::Scaled(47, s.percent)) << at;
             started.form3->CheckBox4->setChecked(true);
-            EXPECT_GE(back->height(), AdjustResolution::Scaled(36, s.percent)) << at << " ticked again";
+            EXPECT_GE(back->height(), app::AdjustResolution::Scaled(36, s.percent)) << at << " ticked again";
             EXPECT_EQ(cutCaptions(f.ToolBar1), QStringList()) << at << " ticked again";
         }
     }
@@ -180,13 +180,13 @@ TEST(WindowFit, firstAndLaterStartsAgreeOnTheCatalogueWidth)
         testing_support::ProgramFolder folder;
         int first = 0;
         {
-            TForm1 f(vornel::Catalogue(), folder.settingsFile());
+            TForm1 f(catalogue::Catalogue(), folder.settingsFile());
             first = f.TreeView1->width();
             EXPECT_GE(first, 150) << s.width;
             EXPECT_LE(first, 250) << s.width;
         }
         ASSERT_TRUE(folder.hasSettings());
-        TForm1 next(vornel::Catalogue(), folder.settingsFile());
+        TForm1 next(catalogue::Catalogue(), folder.settingsFile());
         EXPECT_EQ(next.TreeView1->width(), first) << s.width;
     }
 }
@@ -228,7 +228,7 @@ TEST(WindowFit, aFoundNameIsInView)
             f.Edit1->setText(QString::fromUtf16(name));
             f.Button1Click();
             QApplication::processEvents();
-            const vornel::CatalogueNode *node = f.selectedNode();
+            const catalogue::CatalogueNode *node = f.selectedNode();
             ASSERT_NE(node, nullptr);
             ASSERT_EQ(node->displayText(), QString::fromUtf16(name));
             const QRect row = f.TreeView1->visualItemRect(f.TreeView1->itemOf(node));
@@ -257,7 +257,7 @@ TEST(WindowFit, aStoredSizeHoldsWithinTheScreen)
         DesktopOverride desktop(s.width, areaOf(s));
         testing_support::ProgramFolder folder;
         folder.writeSettings("[Me]\r\n" + c.stored);
-        TForm1 f(vornel::Catalogue(), folder.settingsFile());
+        TForm1 f(catalogue::Catalogue(), folder.settingsFile());
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         if (c.width) {
@@ -271,7 +271,7 @@ TEST(WindowFit, aStoredSizeHoldsWithinTheScreen)
     DesktopOverride desktop(s.width, areaOf(s));
     testing_support::ProgramFolder folder;
     folder.writeSettings("[Me]\r\nTB=1\r\n");
-    TForm1 f(vornel::Catalogue(), folder.settingsFile());
+    TForm1 f(catalogue::Catalogue(), folder.settingsFile());
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_EQ(hiddenButtons(f.ToolBar1), QStringList());

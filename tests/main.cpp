@@ -15,8 +15,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    deferredicons::install(); // as the program does
-    accessibility::install();
+    app::deferredicons::install(); // as the program does
+    app::accessibility::install();
     platform::registerFontSubstitutes();
     // No test may wait on a real dialog: an unexpected one fails the test at once.
     platform::setMessageHandler([](const platform::MessageRequest &r) {
