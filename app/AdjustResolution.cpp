@@ -2,8 +2,8 @@
 #include "app/AdjustResolution.h"
 
 #include <QFont>
-#include <QMenu>
 #include <QMargins>
+#include <QMenu>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>

@@ -268,8 +268,8 @@ bool TCatalogueView::onPictureOrText(const QTreeWidgetItem *item, const QPoint &
 {
     const QRect row = visualItemRect(item);
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    const int width = 2 * margin + iconSize().width() + 2 * margin + fontMetrics().horizontalAdvance(item->text(0)) +
-                      2 * margin;
+    const int width =
+        2 * margin + iconSize().width() + 2 * margin + fontMetrics().horizontalAdvance(item->text(0)) + 2 * margin;
     return pos.x() >= row.left() && pos.x() < row.left() + width;
 }
 

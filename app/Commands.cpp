@@ -1,11 +1,11 @@
 // The command table of the main window: menus, toolbars and pop-up menus,
 // built menu by menu in the order the user sees them.
+#include "app/Accessibility.h"
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
-#include "app/Accessibility.h"
 #include "app/Command.h"
-#include "app/Pictures.h"
 #include "app/MainWindow.h"
+#include "app/Pictures.h"
 #include "platform/Desktop.h"
 #include "platform/Guard.h"
 
@@ -102,8 +102,7 @@ void TForm1::createCommands()
     N22 = bar->addMenu(QStringLiteral("&Правка"));
     N22->setObjectName(QStringLiteral("N22"));
     N2 = item(this, "N2", QStringLiteral("&Копировать"), QKeySequence(Qt::CTRL | Qt::Key_C), 3, &TForm1::N2Click);
-    N16 = item(this, "N16", QStringLiteral("Вы&делить все"), QKeySequence(Qt::CTRL | Qt::Key_A), 10,
-               &TForm1::N16Click);
+    N16 = item(this, "N16", QStringLiteral("Вы&делить все"), QKeySequence(Qt::CTRL | Qt::Key_A), 10, &TForm1::N16Click);
     N22->addAction(N2);
     N22->addAction(N16);
     separator(this, N22, "N3");
@@ -202,8 +201,7 @@ void TForm1::createCommands()
                           &TForm1::N27Click);
     ToolButton8 = gap(ToolBar1, "ToolButton8", 15);
     ToolButton23 = button(this, ToolBar1, "ToolButton23", QStringLiteral("В интернет"),
-                          QStringLiteral("Посетить домашнюю страницу\n\rи проверить обновления"), 8,
-                          &TForm1::N13Click);
+                          QStringLiteral("Посетить домашнюю страницу\n\rи проверить обновления"), 8, &TForm1::N13Click);
     ToolButton11 = button(this, ToolBar1, "ToolButton11", QStringLiteral("Справка"), QStringLiteral("Общая справка"), 7,
                           &TForm1::N26Click);
     ToolButton12 = gap(ToolBar1, "ToolButton12", 15);

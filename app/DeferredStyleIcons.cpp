@@ -76,8 +76,9 @@ public:
         switch (which) {
         case SP_ToolBarHorizontalExtensionButton:
         case SP_ToolBarVerticalExtensionButton: {
-            const Qt::LayoutDirection direction =
-                option ? option->direction : widget ? widget->layoutDirection() : QGuiApplication::layoutDirection();
+            const Qt::LayoutDirection direction = option   ? option->direction
+                                                  : widget ? widget->layoutDirection()
+                                                           : QGuiApplication::layoutDirection();
             return QIcon(new DeferredIcon(baseStyle(), which, direction));
         }
         default:

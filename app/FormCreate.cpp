@@ -110,8 +110,8 @@ void TForm1::FormCreate()
     setTextViewColors(stored.textViewColor, textViewBackground());
 
     // Status panels (today's date, the number of names) and the search mode hints.
-    setStatusPanel(0,
-                   QStringLiteral("Дата: ") + platform::userLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    setStatusPanel(0, QStringLiteral("Дата: ") +
+                          platform::userLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     RadioButton1->setToolTip(QStringLiteral("Задействуйте эту опцию, чтобы\r\nначать поиск имени в списке"));
     RadioButton2->setToolTip(QStringLiteral("Задействуйте эту опцию, чтобы\r\nначать поиск слова по документу"));
     setStatusPanel(1, QStringLiteral("Всего имен в базе: 900"));

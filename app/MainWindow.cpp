@@ -1,27 +1,29 @@
 // The main window TForm1: layout, selection change and navigation.
 #include "app/MainWindow.h"
-#include "app/Accessibility.h"
-#include "app/MenuMnemonics.h"
 
+#include "app/Accessibility.h"
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
 #include "app/Command.h"
+#include "app/MenuMnemonics.h"
 #include "app/Pictures.h"
 #include "app/TextView.h"
 #include "app/ViewOptions.h"
 #include "catalogue/DocumentStore.h"
 #include "explore/MainWindowExplore.h"
+#include "numerology/NumberCommands.h"
 #include "platform/Cp1251.h"
 #include "platform/Desktop.h"
-#include "numerology/NumberCommands.h"
 #include "platform/Guard.h"
 #include "search/SearchBar.h"
 #include "shell/ShellCommands.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -29,10 +31,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QVBoxLayout>
 #include <QToolButton>
-#include <QLineEdit>
-#include <QFrame>
+#include <QVBoxLayout>
 #include <utility>
 
 using catalogue::Catalogue;
@@ -116,7 +116,8 @@ TForm1::TForm1(catalogue::Catalogue catalogue, QString settingsFile, QWidget *pa
         {this, this, &m_hints, TreeView1, RichEdit1, N22, N39, PopupMenu2, PopupMenu3, m_settingsFile});
     applyDesignedLook();
     installStatusHints();
-    m_view = new app::ViewOptions({this, TreeView1, Panel2, Panel1, RichEdit1, ToolBar1, ToolBar3, N6, N40, N47, ToolButton18});
+    m_view = new app::ViewOptions(
+        {this, TreeView1, Panel2, Panel1, RichEdit1, ToolBar1, ToolBar3, N6, N40, N47, ToolButton18});
     m_shell = new shell::ShellCommands({this, this, RichEdit1, StatusBar1, &m_windows});
     FormCreate();
     nameForScreenReaders();
@@ -275,12 +276,8 @@ constexpr struct {
     SelectionCause cause;
     bool clickAction;
 } kSelectionRules[] = {
-    {SelectionCause::Back, true},
-    {SelectionCause::Forward, true},
-    {SelectionCause::NameSearch, true},
-    {SelectionCause::ChosenName, true},
-    {SelectionCause::Home, false},
-    {SelectionCause::SavedSelection, false},
+    {SelectionCause::Back, true},       {SelectionCause::Forward, true}, {SelectionCause::NameSearch, true},
+    {SelectionCause::ChosenName, true}, {SelectionCause::Home, false},   {SelectionCause::SavedSelection, false},
     {SelectionCause::FirstShow, false},
 };
 

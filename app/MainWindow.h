@@ -129,10 +129,10 @@ public:
     // Main menu
     QMenu *N1 = nullptr, *N22 = nullptr, *N39 = nullptr, *N7 = nullptr, *N11 = nullptr;
     QMenu *N36 = nullptr, *N55 = nullptr;
-    QAction *N29 = nullptr, *N4 = nullptr;                                   // Файл
-    QAction *N2 = nullptr, *N16 = nullptr, *N15 = nullptr;                   // Правка
-    QAction *N6 = nullptr, *N40 = nullptr, *N47 = nullptr;                   // Показать
-    QAction *N8 = nullptr, *N9 = nullptr, *N14 = nullptr, *N27 = nullptr;    // Настройки
+    QAction *N29 = nullptr, *N4 = nullptr;                                  // Файл
+    QAction *N2 = nullptr, *N16 = nullptr, *N15 = nullptr;                  // Правка
+    QAction *N6 = nullptr, *N40 = nullptr, *N47 = nullptr;                  // Показать
+    QAction *N8 = nullptr, *N9 = nullptr, *N14 = nullptr, *N27 = nullptr;   // Настройки
     QAction *N26 = nullptr, *N13 = nullptr, *N23 = nullptr, *N54 = nullptr; // Справка
     QAction *N12 = nullptr;
     QAction *N35 = nullptr; // Домой, never shown
@@ -141,13 +141,13 @@ public:
     QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr;
     QMenu *PopupMenu4 = nullptr, *PopupMenu5 = nullptr, *PopupMenu6 = nullptr;
     QAction *N18 = nullptr, *N19 = nullptr, *N20 = nullptr, *N17 = nullptr, *N24 = nullptr, *N25 = nullptr,
-            *N5 = nullptr, *N21 = nullptr;                     // PopupMenu1
-    QAction *N30 = nullptr;                                    // PopupMenu2
-    QAction *N31 = nullptr, *N42 = nullptr, *N45 = nullptr;    // PopupMenu3
+            *N5 = nullptr, *N21 = nullptr;                  // PopupMenu1
+    QAction *N30 = nullptr;                                 // PopupMenu2
+    QAction *N31 = nullptr, *N42 = nullptr, *N45 = nullptr; // PopupMenu3
     QAction *N32 = nullptr, *N34 = nullptr, *N51 = nullptr, *N49 = nullptr, *N33 = nullptr, *N46 = nullptr,
-            *N52 = nullptr, *N50 = nullptr;                    // PopupMenu4
-    QAction *N41 = nullptr, *N43 = nullptr, *N44 = nullptr;    // PopupMenu5
-    QAction *N48 = nullptr;                                    // PopupMenu6
+            *N52 = nullptr, *N50 = nullptr;                 // PopupMenu4
+    QAction *N41 = nullptr, *N43 = nullptr, *N44 = nullptr; // PopupMenu5
+    QAction *N48 = nullptr;                                 // PopupMenu6
 
     // ---- Selection and navigation (app/) ----
     void TreeView1Change(const catalogue::CatalogueNode *node);
@@ -299,10 +299,10 @@ private:
     SecondaryWindows m_windows;
     QList<QLabel *> m_statusPanels;
     HintPanel m_hints;
-    search::SearchBar *m_search = nullptr; // a child of the window
-    numerology::NumberCommands *m_numbers = nullptr;    // a child of the window
-    shell::ShellCommands *m_shell = nullptr;            // a child of the window
-    app::ViewOptions *m_view = nullptr;                     // a child of the window
+    search::SearchBar *m_search = nullptr;           // a child of the window
+    numerology::NumberCommands *m_numbers = nullptr; // a child of the window
+    shell::ShellCommands *m_shell = nullptr;         // a child of the window
+    app::ViewOptions *m_view = nullptr;              // a child of the window
     int m_pictureSet = 0;
     bool m_shownOnce = false;
     QString m_settingsFile; // vornel.ini, decided at start; empty in tests that need none

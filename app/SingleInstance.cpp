@@ -6,11 +6,10 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
-
 #include <algorithm>
-#include <optional>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>

@@ -1,14 +1,14 @@
 // Program entry.
 #include "app/Accessibility.h"
 #include "app/DeferredStyleIcons.h"
-#include "app/ProgramBody.h"
 #include "app/MainWindow.h"
+#include "app/ProgramBody.h"
 #include "app/SingleInstance.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
-#include "shell/ProgramPicture.h"
 #include "settings/SettingsFile.h"
+#include "shell/ProgramPicture.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -57,7 +57,8 @@ void fillTree(QTreeWidget *tree, const QString &path, const QFont &font)
         const qsizetype level = line.size() - QStringView(line).trimmed().size();
         const QString text = line.trimmed();
         parents.resize(std::min<qsizetype>(parents.size(), level));
-        auto *item = parents.isEmpty() ? new QTreeWidgetItem(tree, {text}) : new QTreeWidgetItem(parents.last(), {text});
+        auto *item =
+            parents.isEmpty() ? new QTreeWidgetItem(tree, {text}) : new QTreeWidgetItem(parents.last(), {text});
         item->setFont(0, font);
         parents.append(item);
     }
@@ -72,7 +73,8 @@ SameContentWindow::SameContentWindow(int width, int height, const QString &catal
     window.setWindowTitle(QStringLiteral("Справочник имён"));
     const QList<QPair<QString, QStringList>> menus = {
         {QStringLiteral("&Файл"), {QStringLiteral("Печать"), QStringLiteral("Выход")}},
-        {QStringLiteral("&Правка"), {QStringLiteral("Копировать"), QStringLiteral("Выделить всё"), QStringLiteral("Найти")}},
+        {QStringLiteral("&Правка"),
+         {QStringLiteral("Копировать"), QStringLiteral("Выделить всё"), QStringLiteral("Найти")}},
         {QStringLiteral("П&оказать"), {QStringLiteral("Женские имена"), QStringLiteral("Мужские имена")}},
         {QStringLiteral("&Настройки"), {QStringLiteral("Настройки"), QStringLiteral("Шрифт"), QStringLiteral("Цвет")}},
         {QStringLiteral("&Справка"), {QStringLiteral("Содержание"), QStringLiteral("О программе")}},
@@ -88,8 +90,8 @@ SameContentWindow::SameContentWindow(int width, int height, const QString &catal
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolBar->setIconSize(QSize(16, 16));
-    const QStringList captions = {QStringLiteral("Назад"),     QStringLiteral("Далее"),     QStringLiteral("В начало"),
-                                  QStringLiteral("Печать"),    QStringLiteral("Имена"),     QStringLiteral("Поиск"),
+    const QStringList captions = {QStringLiteral("Назад"),     QStringLiteral("Далее"),      QStringLiteral("В начало"),
+                                  QStringLiteral("Печать"),    QStringLiteral("Имена"),      QStringLiteral("Поиск"),
                                   QStringLiteral("Настройки"), QStringLiteral("В интернет"), QStringLiteral("Справка"),
                                   QStringLiteral("Выход")};
     for (int i = 0; i < captions.size(); ++i) {
@@ -137,8 +139,8 @@ SameContentWindow::SameContentWindow(int width, int height, const QString &catal
     splitter->setSizes({width / 4, width - width / 4});
     window.setCentralWidget(splitter);
 
-    for (const QString &panelText : {QStringLiteral("Дата: 03.01.2027"), QStringLiteral("Всего имен в базе: 900"),
-                                     QString(), QString()}) {
+    for (const QString &panelText :
+         {QStringLiteral("Дата: 03.01.2027"), QStringLiteral("Всего имен в базе: 900"), QString(), QString()}) {
         auto *label = new QLabel(panelText);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         window.statusBar()->addWidget(label, panelText.isEmpty() ? 1 : 0);
@@ -147,7 +149,8 @@ SameContentWindow::SameContentWindow(int width, int height, const QString &catal
     window.resize(width, height);
     m_tree = tree;
     m_text = text;
-    connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) { showDocumentOf(current); });
+    connect(tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current) { showDocumentOf(current); });
 }
 
 QTreeWidgetItem *SameContentWindow::itemOf(const QString &name) const

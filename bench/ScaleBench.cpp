@@ -1,8 +1,6 @@
 // How the search index and the catalogue grow: the built-in documents and
 // catalogue replicated to ten and a hundred times their size.
 // Before any Qt header: Xapian names a member "slots", Qt's keyword.
-#include <xapian.h>
-
 #include "app/CatalogueView.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/DocumentData.h"
@@ -19,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
+#include <xapian.h>
 
 namespace {
 

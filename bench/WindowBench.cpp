@@ -8,15 +8,15 @@
 // round trip to the X server waits until the server has drawn it.
 #include "SameContentWindow.h"
 #include "app/CatalogueView.h"
-#include "app/ProgramBody.h"
 #include "app/MainWindow.h"
-#include "search/SearchBar.h"
+#include "app/ProgramBody.h"
 #include "catalogue/DocumentStore.h"
 #include "numerology/BirthdayWindow.h"
 #include "numerology/LetterWindow.h"
 #include "numerology/NameNumberWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialogs.h"
+#include "search/SearchBar.h"
 #include "search/SearchRules.h"
 
 #include <QApplication>
@@ -74,8 +74,8 @@ public:
                     area += long(part.width()) * part.height();
                 }
                 std::fprintf(stderr, "paint %s %s %dx%d+%d+%d (%d rectangles, %ld pixels)\n",
-                             widget->metaObject()->className(), qPrintable(widget->objectName()), r.width(),
-                             r.height(), r.x(), r.y(), int(region.rectCount()), area);
+                             widget->metaObject()->className(), qPrintable(widget->objectName()), r.width(), r.height(),
+                             r.x(), r.y(), int(region.rectCount()), area);
             }
         }
         return false;
@@ -117,8 +117,7 @@ long untilPainted(QWidget *window)
 
 // One timed step: the command, then until the window is painted. Under
 // valgrind --tool=callgrind --collect-atstart=no only these steps are collected.
-template <typename Command, typename Window>
-[[gnu::noinline]] long timedStep(Command command, Window window)
+template <typename Command, typename Window> [[gnu::noinline]] long timedStep(Command command, Window window)
 {
     if (g_paints->tracing()) {
         std::fprintf(stderr, "timed step\n");
@@ -310,8 +309,7 @@ void BM_WordSearchClick(benchmark::State &state)
 }
 
 // Opening a numerology window for the selected name, until the window is painted.
-template <typename Open, typename Window>
-void openWindow(benchmark::State &state, Open open, Window window)
+template <typename Open, typename Window> void openWindow(benchmark::State &state, Open open, Window window)
 {
     Program &p = program();
     p.select(p.largest);
@@ -344,15 +342,13 @@ void openWindow(benchmark::State &state, Open open, Window window)
 void BM_OpenNameNumberWindow(benchmark::State &state)
 {
     openWindow(
-        state, [](TForm1 &f) { f.ToolButton21Click(); },
-        [](TForm1 &f) -> QWidget * { return f.form5(); });
+        state, [](TForm1 &f) { f.ToolButton21Click(); }, [](TForm1 &f) -> QWidget * { return f.form5(); });
 }
 
 void BM_OpenBirthdayWindow(benchmark::State &state)
 {
     openWindow(
-        state, [](TForm1 &f) { f.ToolButton24Click(); },
-        [](TForm1 &f) -> QWidget * { return f.form2(); });
+        state, [](TForm1 &f) { f.ToolButton24Click(); }, [](TForm1 &f) -> QWidget * { return f.form2(); });
 }
 
 void BM_OpenLetterWindow(benchmark::State &state)
@@ -363,8 +359,7 @@ void BM_OpenLetterWindow(benchmark::State &state)
         return 0;
     });
     openWindow(
-        state, [](TForm1 &f) { f.ToolButton27Click(); },
-        [](TForm1 &f) -> QWidget * { return f.letterBox(); });
+        state, [](TForm1 &f) { f.ToolButton27Click(); }, [](TForm1 &f) -> QWidget * { return f.letterBox(); });
     platform::setModalHandler({});
 }
 

@@ -13,7 +13,6 @@
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-
 #include <errno.h>
 #include <signal.h>
 #include <stdio.h>

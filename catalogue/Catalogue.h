@@ -13,7 +13,7 @@ enum NodePicture { OpenFolder = 0, ClosedFolder = 1, Arrow = 2, InfoMark = 3 };
 
 class CatalogueNode {
 public:
-    const QByteArray &text() const { return m_text; }  // Windows-1251
+    const QByteArray &text() const { return m_text; } // Windows-1251
     QString displayText() const;
     int selectedPicture() const { return m_selectedPicture; }
     const CatalogueNode *parent() const { return m_parent; }

@@ -5,8 +5,8 @@
 namespace catalogue::data {
 
 struct PatronymicException {
-    const char *name;     // UTF-8, as the catalogue spells it
-    const char *son;      // forms separated by ", ", the usual first
+    const char *name; // UTF-8, as the catalogue spells it
+    const char *son;  // forms separated by ", ", the usual first
     const char *daughter;
 };
 

@@ -102,9 +102,8 @@ const QHash<QString, Exception> &exceptions()
         QHash<QString, Exception> t;
         for (int i = 0; i < data::kPatronymicExceptionCount; ++i) {
             const data::PatronymicException &e = data::kPatronymicExceptions[i];
-            t.insert(QString::fromUtf8(e.name).toLower(),
-                     {QString::fromUtf8(e.son).split(QStringLiteral(", ")),
-                      QString::fromUtf8(e.daughter).split(QStringLiteral(", "))});
+            t.insert(QString::fromUtf8(e.name).toLower(), {QString::fromUtf8(e.son).split(QStringLiteral(", ")),
+                                                           QString::fromUtf8(e.daughter).split(QStringLiteral(", "))});
         }
         return t;
     }();

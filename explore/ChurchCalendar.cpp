@@ -161,13 +161,15 @@ QList<Commemoration> parseMonth(const QString &text, int month, const QString &f
         }
         const QStringList fields = line.split(u'\t');
         if (fields.size() != 3) {
-            throw CalendarError(file, number,
-                                QStringLiteral("expected day, name and description separated by tabs, found %1 field(s)")
-                                    .arg(fields.size()));
+            throw CalendarError(
+                file, number,
+                QStringLiteral("expected day, name and description separated by tabs, found %1 field(s)")
+                    .arg(fields.size()));
         }
         const QRegularExpressionMatch m = dayField.match(fields[0]);
         if (!m.hasMatch()) {
-            throw CalendarError(file, number, QStringLiteral("day \"%1\" is not two digits such as 07 or *07").arg(fields[0]));
+            throw CalendarError(file, number,
+                                QStringLiteral("day \"%1\" is not two digits such as 07 or *07").arg(fields[0]));
         }
         Commemoration c;
         c.month = month;
@@ -179,7 +181,9 @@ QList<Commemoration> parseMonth(const QString &text, int month, const QString &f
         c.line = number;
         // The old style has a 29 February every fourth year.
         if (c.day < 1 || c.day > julianMonthLength(4, month)) {
-            throw CalendarError(file, number, QStringLiteral("%1.%2 is not a date").arg(fields[0].right(2)).arg(month, 2, 10, QChar(u'0')));
+            throw CalendarError(
+                file, number,
+                QStringLiteral("%1.%2 is not a date").arg(fields[0].right(2)).arg(month, 2, 10, QChar(u'0')));
         }
         if (!churchNamePattern().match(c.churchName).hasMatch()) {
             throw CalendarError(file, number, QStringLiteral("\"%1\" is not a name such as Иоанн").arg(c.churchName));
@@ -188,7 +192,8 @@ QList<Commemoration> parseMonth(const QString &text, int month, const QString &f
             throw CalendarError(file, number, QStringLiteral("the description of %1 is empty").arg(c.churchName));
         }
         if (!namesTheSaint(c.churchName, c.saint)) {
-            throw CalendarError(file, number, QStringLiteral("the description \"%1\" does not name %2").arg(c.saint, c.churchName));
+            throw CalendarError(file, number,
+                                QStringLiteral("the description \"%1\" does not name %2").arg(c.saint, c.churchName));
         }
         days << c;
     }
@@ -210,7 +215,8 @@ QList<ChurchForm> parseForms(const QString &text, const QString &file)
             throw CalendarError(file, number, QStringLiteral("expected a catalogue name, a tab and a church name"));
         }
         if (fields[0] == fields[1]) {
-            throw CalendarError(file, number, QStringLiteral("%1 is its own church name and needs no line").arg(fields[0]));
+            throw CalendarError(file, number,
+                                QStringLiteral("%1 is its own church name and needs no line").arg(fields[0]));
         }
         forms << ChurchForm{fields[0], fields[1], file, number};
     }
@@ -252,9 +258,9 @@ QList<NameDayEntry> nameDaysOf(const QList<CatalogueName> &catalogue, const QLis
     QHash<QString, QList<const Commemoration *>> byChurchName;
     for (const Commemoration &c : days) {
         if (!catalogueNames.contains(c.churchName) && !formTargets.contains(c.churchName)) {
-            throw CalendarError(c.file, c.line,
-                                QStringLiteral("%1 is neither a catalogue name nor a church name in forms.txt")
-                                    .arg(c.churchName));
+            throw CalendarError(
+                c.file, c.line,
+                QStringLiteral("%1 is neither a catalogue name nor a church name in forms.txt").arg(c.churchName));
         }
         byChurchName[c.churchName] << &c;
     }

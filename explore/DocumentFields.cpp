@@ -10,8 +10,8 @@ namespace explore {
 namespace {
 
 const std::array<QString, 12> kMonthsGenitive = {
-    QStringLiteral("января"), QStringLiteral("февраля"), QStringLiteral("марта"),    QStringLiteral("апреля"),
-    QStringLiteral("мая"),    QStringLiteral("июня"),    QStringLiteral("июля"),     QStringLiteral("августа"),
+    QStringLiteral("января"),   QStringLiteral("февраля"), QStringLiteral("марта"),  QStringLiteral("апреля"),
+    QStringLiteral("мая"),      QStringLiteral("июня"),    QStringLiteral("июля"),   QStringLiteral("августа"),
     QStringLiteral("сентября"), QStringLiteral("октября"), QStringLiteral("ноября"), QStringLiteral("декабря"),
 };
 // February has its 29th: a name day is a day of the calendar, not of one year.
@@ -124,7 +124,8 @@ DocumentFields parseDocument(const QString &text)
                 continue;
             }
             if (f.nameDaysMore > 0) {
-                throw DocumentError(int(i + 1), QStringLiteral("\"%1\" stands after the closing line of the name days").arg(line));
+                throw DocumentError(int(i + 1),
+                                    QStringLiteral("\"%1\" stands after the closing line of the name days").arg(line));
             }
             if (const int more = moreNameDays(line); more > 0) {
                 f.nameDaysMore = more;
@@ -132,8 +133,8 @@ DocumentFields parseDocument(const QString &text)
             }
             const DayOfYear d = parseDayOfYear(line);
             if (d.month == 0) {
-                throw DocumentError(int(i + 1), QStringLiteral("name day \"%1\" is not a date such as \"16 февраля\"")
-                                                    .arg(line));
+                throw DocumentError(int(i + 1),
+                                    QStringLiteral("name day \"%1\" is not a date such as \"16 февраля\"").arg(line));
             }
             f.nameDays << d;
             continue;
@@ -143,7 +144,8 @@ DocumentFields parseDocument(const QString &text)
             const QString son = lines.value(i + 1).trimmed();
             const QString daughter = lines.value(i + 2).trimmed();
             if (son.isEmpty() || daughter.isEmpty()) {
-                throw DocumentError(int(i + 1), QStringLiteral("the patronymics need the son's line and the daughter's"));
+                throw DocumentError(int(i + 1),
+                                    QStringLiteral("the patronymics need the son's line and the daughter's"));
             }
             f.sonPatronymics = son;
             f.daughterPatronymics = daughter;

@@ -27,7 +27,7 @@ struct DocumentFields {
     QString sonPatronymics;
     QString daughterPatronymics;
     bool hasPatronymics = false;
-    int nameDaysMore = 0;         // "Ещё 12 дат — в окне «Календарь именин»." closing the list
+    int nameDaysMore = 0; // "Ещё 12 дат — в окне «Календарь именин»." closing the list
     bool textAfterNameDays = false; // a paragraph follows the name days
 };
 

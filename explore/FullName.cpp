@@ -59,8 +59,7 @@ QString surnameFor(const QString &surname, bool female)
     return s;
 }
 
-FullName composeFullName(const QString &first, const QString &patronymicOrFather, const QString &surname,
-                         bool female)
+FullName composeFullName(const QString &first, const QString &patronymicOrFather, const QString &surname, bool female)
 {
     FullName out;
     const QString name = catalogue::normalizeName(first);

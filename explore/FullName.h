@@ -26,7 +26,6 @@ QString surnameFor(const QString &surname, bool female);
 
 // first: the first name; patronymicOrFather: a patronymic, or the father's
 // name it is formed from (the usual form); any part may be empty.
-FullName composeFullName(const QString &first, const QString &patronymicOrFather, const QString &surname,
-                         bool female);
+FullName composeFullName(const QString &first, const QString &patronymicOrFather, const QString &surname, bool female);
 
 } // namespace explore

@@ -1,7 +1,7 @@
 // The window "Полное имя".
 #include "explore/FullNameWindow.h"
-#include "app/Accessibility.h"
 
+#include "app/Accessibility.h"
 #include "catalogue/Catalogue.h"
 #include "explore/FullName.h"
 #include "explore/WindowPlacement.h"
@@ -113,8 +113,8 @@ void FullNameWindow::firstChanged()
 
 void FullNameWindow::update()
 {
-    const FullName f = composeFullName(m_first->text(), m_middle->text(), m_surname->text(),
-                                       m_gender->currentData().toBool());
+    const FullName f =
+        composeFullName(m_first->text(), m_middle->text(), m_surname->text(), m_gender->currentData().toBool());
     m_full->setText(f.text);
     m_initials->setText(f.initials);
     m_number->setText(f.number ? QStringLiteral("%1 (%2)").arg(f.number).arg(f.planet) : QString());

@@ -2,21 +2,20 @@
 // file or built in memory.
 #include "explore/FullTextIndex.h"
 
-#include "explore/NameDays.h"
-
 #include "catalogue/Catalogue.h"
-#include "catalogue/Patronymics.h"
 #include "catalogue/DocumentStore.h"
+#include "catalogue/Patronymics.h"
+#include "explore/NameDays.h"
 #include "platform/Cp1251.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QHash>
-#include <QSet>
 #include <QRegularExpression>
-#include <xapian.h>
+#include <QSet>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <map>
+#include <xapian.h>
 
 namespace explore {
 namespace {
@@ -370,8 +369,8 @@ Xapian::Query FullTextIndex::Data::parse(const QString &text) const
         qp.set_default_op(Xapian::Query::OP_AND);
         qp.add_prefix("", prefix);
         const std::string q = utf8(fold(text));
-        const unsigned flags = Xapian::QueryParser::FLAG_PHRASE | Xapian::QueryParser::FLAG_LOVEHATE |
-                               Xapian::QueryParser::FLAG_PARTIAL;
+        const unsigned flags =
+            Xapian::QueryParser::FLAG_PHRASE | Xapian::QueryParser::FLAG_LOVEHATE | Xapian::QueryParser::FLAG_PARTIAL;
         try {
             return qp.parse_query(q, flags);
         } catch (const Xapian::QueryParserError &) {
@@ -453,8 +452,7 @@ QString SearchResults::snippet(int row) const
     const Xapian::MSet &mset = m_state->mset;
     const std::string body = mset[m_state->order[size_t(row)]].get_document().get_data();
     const QString made = QString::fromStdString(
-        mset.snippet(body, 240, m_state->stem,
-                     Xapian::MSet::SNIPPET_EXHAUSTIVE, "<b>", "</b>", "…"));
+        mset.snippet(body, 240, m_state->stem, Xapian::MSet::SNIPPET_EXHAUSTIVE, "<b>", "</b>", "…"));
     m_state->snippets.insert(row, made);
     return made;
 }
@@ -531,7 +529,8 @@ SearchResults FullTextIndex::Data::run(const SearchRequest &request, int maxResu
         }
         ranked.push_back({it.get_rank(), weight, hit});
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) { return a.weight > b.weight; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked &a, const Ranked &b) { return a.weight > b.weight; });
     if (maxResults >= 0 && ranked.size() > size_t(maxResults)) {
         ranked.resize(size_t(maxResults));
     }
@@ -589,8 +588,8 @@ QString FullTextIndex::correction(const QString &text) const
     qp.set_default_op(Xapian::Query::OP_AND);
     try {
         qp.parse_query(utf8(fold(text).toLower()), Xapian::QueryParser::FLAG_PHRASE |
-                                                    Xapian::QueryParser::FLAG_LOVEHATE |
-                                                    Xapian::QueryParser::FLAG_SPELLING_CORRECTION);
+                                                       Xapian::QueryParser::FLAG_LOVEHATE |
+                                                       Xapian::QueryParser::FLAG_SPELLING_CORRECTION);
     } catch (const Xapian::Error &) {
         return {};
     }

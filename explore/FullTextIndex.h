@@ -22,9 +22,9 @@ namespace explore {
 enum class GenderFilter { Any, Female, Male };
 
 struct SearchRequest {
-    QString text;            // what the user typed
+    QString text; // what the user typed
     GenderFilter gender = GenderFilter::Any;
-    QString origin;          // an origin abbreviation such as "греч.", empty for any
+    QString origin; // an origin abbreviation such as "греч.", empty for any
     bool onlyWithNameDays = false;
 };
 

@@ -1,7 +1,5 @@
 // Build tool: indexes every document for the search in all documents and
 // writes the index as one file, staged beside the program.
-#include <xapian.h>
-
 #include "explore/DocumentFields.h"
 #include "explore/FullTextIndex.h"
 
@@ -11,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <xapian.h>
 
 using namespace explore;
 

@@ -6,10 +6,10 @@
 #include "app/Command.h"
 #include "app/Selection.h"
 #include "explore/FullTextIndex.h"
+#include "explore/MainWindowShortlist.h"
 #include "explore/NameChooserWindow.h"
 #include "explore/NameDayCalendar.h"
 #include "explore/NameDays.h"
-#include "explore/MainWindowShortlist.h"
 #include "explore/NameSearchWindow.h"
 #include "explore/StateCommand.h"
 #include "explore/WindowPlacement.h"
@@ -27,9 +27,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextCursor>
 #include <algorithm>
 #include <memory>
 
@@ -89,13 +89,13 @@ public:
             }
             const FullTextIndex *index = m_index.get();
             m_search = prepare(new NameSearchWindow(
-                *m_index, selector(), nullptr,
-                [parts = m_parts, index](const QString &name, const QString &query) {
-                    selectName(parts, name);
-                    showFirstMatch(parts.text, *index, query);
-                },
-                m_parts.settingsFile),
-                QStringLiteral("search.htm"));
+                                   *m_index, selector(), nullptr,
+                                   [parts = m_parts, index](const QString &name, const QString &query) {
+                                       selectName(parts, name);
+                                       showFirstMatch(parts.text, *index, query);
+                                   },
+                                   m_parts.settingsFile),
+                               QStringLiteral("search.htm"));
         }
         addShortlistCommand(m_parts.window, m_search);
         showInFront(m_search);
@@ -138,15 +138,15 @@ private:
         return [parts = m_parts](const QString &name) { selectName(parts, name); };
     }
 
-    template <class W>
-    W *prepare(W *window, const QString &helpTopic)
+    template <class W> W *prepare(W *window, const QString &helpTopic)
     {
         // Open windows must not keep the program running once the main window closes.
         window->setAttribute(Qt::WA_QuitOnClose, false);
         // The main window's F1 answers only there: each window has its own topic.
         auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
         help->setContext(Qt::WindowShortcut);
-        QObject::connect(help, &QShortcut::activated, window, [window, helpTopic] { ShowHelpTopic(window, helpTopic); });
+        QObject::connect(help, &QShortcut::activated, window,
+                         [window, helpTopic] { ShowHelpTopic(window, helpTopic); });
         return window;
     }
 
@@ -204,17 +204,17 @@ void installExploreCommands(const MainWindowParts &parts)
     installShortlistCommands(parts);
     QWidget *form = parts.window;
 
-    QAction *search = command(parts, "ExploreSearch", QStringLiteral("Искать во &всех документах…"),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
-                              QStringLiteral("Поиск слов во всех документах (Ctrl+Shift+F)"),
-                              &ExploreState::openSearch);
+    QAction *search =
+        command(parts, "ExploreSearch", QStringLiteral("Искать во &всех документах…"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                QStringLiteral("Поиск слов во всех документах (Ctrl+Shift+F)"), &ExploreState::openSearch);
     QAction *calendar = command(parts, "ExploreCalendar", QStringLiteral("&Календарь именин…"),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                                 QStringLiteral("Имена по дням именин (Ctrl+Shift+K)"), &ExploreState::openCalendar);
-    QAction *chooser = command(parts, "ExploreChooser", QStringLiteral("Подбор имени &ребёнку…"),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
-                               QStringLiteral("Подбор имени по дате рождения (Ctrl+Shift+B)"),
-                               &ExploreState::openChooser);
+    QAction *chooser =
+        command(parts, "ExploreChooser", QStringLiteral("Подбор имени &ребёнку…"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+                QStringLiteral("Подбор имени по дате рождения (Ctrl+Shift+B)"), &ExploreState::openChooser);
 
     parts.editMenu->addAction(search);
     parts.showMenu->addSeparator();
@@ -222,8 +222,8 @@ void installExploreCommands(const MainWindowParts &parts)
     parts.showMenu->addAction(chooser);
 
     // The search bar's pop-up repeats the command; the menu item owns the key.
-    auto *popupSearch = new QAction(search->text() + u'\t' + search->shortcut().toString(QKeySequence::NativeText),
-                                    form);
+    auto *popupSearch =
+        new QAction(search->text() + u'\t' + search->shortcut().toString(QKeySequence::NativeText), form);
     popupSearch->setObjectName(QStringLiteral("ExploreSearchPopup"));
     QObject::connect(popupSearch, &QAction::triggered, form, [search] { runIfEnabled(search); });
     parts.searchBarPopup->addAction(popupSearch);

@@ -17,10 +17,10 @@
 #include "platform/Guard.h"
 
 #include <QAction>
-#include <QLineEdit>
-#include <QMainWindow>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
@@ -51,9 +51,9 @@ public:
     {
         if (!m_shortlist) {
             m_nameDays = std::make_unique<NameDayTable>();
-            m_shortlist = new ShortlistWindow(m_parts.selection->catalogue(), *m_nameDays,
-                                              [parts = m_parts](const QString &name) { selectName(parts, name); },
-                                              m_parts.settingsFile);
+            m_shortlist = new ShortlistWindow(
+                m_parts.selection->catalogue(), *m_nameDays,
+                [parts = m_parts](const QString &name) { selectName(parts, name); }, m_parts.settingsFile);
             m_shortlist->setAttribute(Qt::WA_QuitOnClose, false);
             m_index = FullTextIndex::open(searchIndexPath());
             if (m_index) { // without the staged index the column stays empty rather than index at start
@@ -61,12 +61,12 @@ public:
                     return index->relatedOf(name, female);
                 });
             }
-            m_shortlist->setOpenFullName([this](const QString &name, bool female, const QString &father,
-                                                const QString &surname) {
-                fullName()->setParts(name, female, father, surname);
-                showInFront(m_fullName);
-                m_fullName->middleField()->setFocus();
-            });
+            m_shortlist->setOpenFullName(
+                [this](const QString &name, bool female, const QString &father, const QString &surname) {
+                    fullName()->setParts(name, female, father, surname);
+                    showInFront(m_fullName);
+                    m_fullName->middleField()->setFocus();
+                });
         }
         return m_shortlist;
     }
@@ -82,7 +82,7 @@ public:
 
     QWidget *window(const QString &name) const
     {
-        return name == QStringLiteral("ShortlistWindow") ? static_cast<QWidget *>(m_shortlist)
+        return name == QStringLiteral("ShortlistWindow")  ? static_cast<QWidget *>(m_shortlist)
                : name == QStringLiteral("FullNameWindow") ? static_cast<QWidget *>(m_fullName)
                                                           : nullptr;
     }
@@ -133,7 +133,7 @@ public:
     {
         const bool in = shortlist()->toggle(name, female);
         m_parts.hints->show(in ? QStringLiteral("«%1» — в избранных именах").arg(name)
-                                : QStringLiteral("«%1» убрано из избранных имён").arg(name));
+                               : QStringLiteral("«%1» убрано из избранных имён").arg(name));
     }
 
     QString toggleCaption(const QString &name, bool female)
@@ -204,10 +204,10 @@ void installShortlistCommands(const MainWindowParts &parts)
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
                             QStringLiteral("Избранные имена: сравнить, упорядочить, напечатать (Ctrl+Shift+I)"),
                             &ShortlistState::openShortlist);
-    QAction *full = command(parts, "FullNameOpen", QStringLiteral("&Полное имя…"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
-                            QStringLiteral("Полное имя ребёнка с отчеством и фамилией, его число (Ctrl+Shift+N)"),
-                            &ShortlistState::openFullName);
+    QAction *full =
+        command(parts, "FullNameOpen", QStringLiteral("&Полное имя…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+                QStringLiteral("Полное имя ребёнка с отчеством и фамилией, его число (Ctrl+Shift+N)"),
+                &ShortlistState::openFullName);
     QAction *toggle = command(parts, "ShortlistToggle", QStringLiteral("Добавить в &избранные имена"), kToggleKey,
                               QStringLiteral("Добавить выбранное имя в избранные или убрать его (Ctrl+Shift+D)"),
                               &ShortlistState::toggleSelected);
@@ -246,9 +246,8 @@ void addShortlistCommand(QWidget *mainWindow, QWidget *window)
     }
     window->setProperty("shortlistCommand", true);
     if (auto *search = qobject_cast<NameSearchWindow *>(window)) {
-        search->setRowCommand(QStringLiteral("Добавить в избранные или убрать"), [state](const QString &name) {
-            state->toggle(name, state->isFemale(name));
-        });
+        search->setRowCommand(QStringLiteral("Добавить в избранные или убрать"),
+                              [state](const QString &name) { state->toggle(name, state->isFemale(name)); });
     }
     QList<QAbstractItemView *> views;
     for (QAbstractItemView *v : window->findChildren<QAbstractItemView *>()) {

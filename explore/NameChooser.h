@@ -32,10 +32,10 @@ struct Candidate {
 
 struct Choice {
     QString name;
-    int number = 0;     // the name number
-    int dayNumber = 0;  // the day of the name day the rule accepted, the birthday is 1; 0 when none counted
-    QDate date;         // that day
-    QString saint;      // whose day it is
+    int number = 0;    // the name number
+    int dayNumber = 0; // the day of the name day the rule accepted, the birthday is 1; 0 when none counted
+    QDate date;        // that day
+    QString saint;     // whose day it is
     QString reason;
 };
 

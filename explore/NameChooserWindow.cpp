@@ -1,10 +1,10 @@
 // The name-choice window.
 #include "explore/NameChooserWindow.h"
-#include "app/Accessibility.h"
-#include "explore/WindowPlacement.h"
 
+#include "app/Accessibility.h"
 #include "explore/DateField.h"
 #include "explore/ResultKeys.h"
+#include "explore/WindowPlacement.h"
 #include "numerology/Numerology.h"
 #include "platform/Guard.h"
 
@@ -19,8 +19,8 @@
 
 namespace explore {
 
-NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate> names, QDate today,
-                                     SelectName select, QWidget *parent)
+NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate> names, QDate today, SelectName select,
+                                     QWidget *parent)
     : QWidget(parent, Qt::Window), m_table(table), m_names(std::move(names)), m_select(std::move(select))
 {
     setObjectName(QStringLiteral("NameChooser"));
@@ -47,7 +47,8 @@ NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate>
     m_rule->addItem(QStringLiteral("до восьмого дня включительно"), int(NameDayRule::Until8));
     m_rule->addItem(QStringLiteral("на сороковой день"), int(NameDayRule::On40));
     m_rule->addItem(QStringLiteral("до сорокового дня включительно"), int(NameDayRule::Until40));
-    m_rule->setToolTip(QStringLiteral("День рождения — первый день, восьмой — через неделю, сороковой — через 39 дней"));
+    m_rule->setToolTip(
+        QStringLiteral("День рождения — первый день, восьмой — через неделю, сороковой — через 39 дней"));
     m_rule->setCurrentIndex(1);
 
     m_number = new QCheckBox;
@@ -58,8 +59,8 @@ NameChooserWindow::NameChooserWindow(const NameDayTable &table, QList<Candidate>
     m_results->setObjectName(QStringLiteral("Choices"));
     m_results->setAccessibleName(QStringLiteral("Подходящие имена"));
     m_results->setRootIsDecorated(false);
-    m_results->setHeaderLabels({QStringLiteral("Имя"), QStringLiteral("День именин"), QStringLiteral("Святой"),
-                                QStringLiteral("Число")});
+    m_results->setHeaderLabels(
+        {QStringLiteral("Имя"), QStringLiteral("День именин"), QStringLiteral("Святой"), QStringLiteral("Число")});
     m_results->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_results->header()->setStretchLastSection(false);
     m_results->header()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -158,7 +159,8 @@ QString NameChooserWindow::summaryText(ChoiceRule rule, QDate birth, qsizetype f
                              .arg(first == last ? QStringLiteral("В этот день") : QStringLiteral("В эти дни"),
                                   female ? QStringLiteral("женскими") : QStringLiteral("мужскими"));
     // The nearest days that have names of that gender, with a few of them.
-    const auto [before, after] = nearestDaysWithNames(m_table, birth.addDays(first - 1), birth.addDays(last - 1), female);
+    const auto [before, after] =
+        nearestDaysWithNames(m_table, birth.addDays(first - 1), birth.addDays(last - 1), female);
     QStringList offers;
     for (const QDate &d : {before, after}) {
         // Only days the custom counts: from the birthday to the fortieth day.

@@ -1,11 +1,11 @@
 // The name-day calendar window.
 #include "explore/NameDayCalendar.h"
-#include "app/Accessibility.h"
-#include "explore/WindowPlacement.h"
 
+#include "app/Accessibility.h"
 #include "explore/ChurchCalendar.h"
 #include "explore/DateField.h"
 #include "explore/ResultKeys.h"
+#include "explore/WindowPlacement.h"
 #include "platform/Guard.h"
 
 #include <QCalendarWidget>
@@ -95,7 +95,8 @@ NameDayCalendar::NameDayCalendar(const NameDayTable &table, QDate today, SelectN
         connect(list, &QListWidget::itemDoubleClicked, this,
                 [this](QListWidgetItem *item) { platform::guarded([this, item] { choose(item); }); });
     }
-    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { platform::guarded([this] { dateChosen(); }); });
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
+            [this] { platform::guarded([this] { dateChosen(); }); });
     connect(m_date, &QDateEdit::dateChanged, this, [this](QDate date) {
         platform::guarded([this, date] {
             if (date != m_calendar->selectedDate()) {

@@ -43,8 +43,8 @@ NameDayTable::NameDayTable()
     rows.reserve(data::kNameDayCount);
     for (int i = 0; i < data::kNameDayCount; ++i) {
         const data::NameDayRow &r = data::kNameDays[i];
-        rows.append({QString::fromUtf8(r.name), r.female, {r.month, r.day}, QString::fromUtf8(r.saint), r.principal,
-                     r.order});
+        rows.append(
+            {QString::fromUtf8(r.name), r.female, {r.month, r.day}, QString::fromUtf8(r.saint), r.principal, r.order});
     }
     *this = NameDayTable(std::move(rows));
 }
@@ -125,9 +125,8 @@ QList<DayOfYear> NameDayTable::newStyleDaysOf(const QString &name) const
             days << d;
         }
     }
-    std::sort(days.begin(), days.end(), [](DayOfYear a, DayOfYear b) {
-        return a.month != b.month ? a.month < b.month : a.day < b.day;
-    });
+    std::sort(days.begin(), days.end(),
+              [](DayOfYear a, DayOfYear b) { return a.month != b.month ? a.month < b.month : a.day < b.day; });
     return days;
 }
 
@@ -146,9 +145,8 @@ DocumentNameDays documentNameDays(const NameDayTable &table, const QString &name
     }
     // Without marks the first days of the year stand for the rest.
     QList<DayOfYear> shown = principal.isEmpty() ? all : principal;
-    std::sort(shown.begin(), shown.end(), [](DayOfYear a, DayOfYear b) {
-        return a.month != b.month ? a.month < b.month : a.day < b.day;
-    });
+    std::sort(shown.begin(), shown.end(),
+              [](DayOfYear a, DayOfYear b) { return a.month != b.month ? a.month < b.month : a.day < b.day; });
     shown = shown.mid(0, kDocumentNameDaysMax);
     return {shown, int(all.size() - shown.size())};
 }

@@ -1,9 +1,9 @@
 // The search window over all name documents.
 #include "explore/NameSearchWindow.h"
-#include "app/Accessibility.h"
-#include "explore/WindowPlacement.h"
 
+#include "app/Accessibility.h"
 #include "explore/ResultKeys.h"
+#include "explore/WindowPlacement.h"
 #include "platform/Cp1251.h"
 #include "platform/Guard.h"
 #include "platform/Profile.h"
@@ -15,9 +15,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QListWidget>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyledItemDelegate>
@@ -82,8 +82,7 @@ public:
             const auto *mouse = static_cast<QMouseEvent *>(event);
             QTextDocument doc;
             layOut(doc, option, index.row(), option.rect.width());
-            const QString anchor =
-                doc.documentLayout()->anchorAt(mouse->position() - QPointF(option.rect.topLeft()));
+            const QString anchor = doc.documentLayout()->anchorAt(mouse->position() - QPointF(option.rect.topLeft()));
             if (!anchor.isEmpty()) {
                 m_link(QUrl::fromPercentEncoding(anchor.toUtf8()));
                 return true;
@@ -221,11 +220,9 @@ NameSearchWindow::NameSearchWindow(const FullTextIndex &index, SelectName select
     m_results = new QListWidget;
     m_results->setObjectName(QStringLiteral("Results"));
     m_results->setAccessibleName(QStringLiteral("Найденные имена"));
-    m_results->setItemDelegate(new ResultDelegate([this](int row) { return rowHtml(row); },
-                                                  [this](const QString &name) {
-                                                      platform::guarded([this, &name] { openRelated(name); });
-                                                  },
-                                                  m_results));
+    m_results->setItemDelegate(new ResultDelegate(
+        [this](int row) { return rowHtml(row); },
+        [this](const QString &name) { platform::guarded([this, &name] { openRelated(name); }); }, m_results));
     m_results->setUniformItemSizes(false);
     m_results->setWordWrap(true);
     m_results->setResizeMode(QListView::Adjust);
@@ -423,8 +420,9 @@ void NameSearchWindow::runSearch()
     m_results->clear();
     for (int row = 0; row < hits.size(); ++row) {
         const SearchHit &hit = hits[row];
-        auto *item = new ResultItem(plainText(hit), m_results,
-                                    [this, row] { return row < m_found.hits.size() ? m_found.snippet(row) : QString(); });
+        auto *item = new ResultItem(plainText(hit), m_results, [this, row] {
+            return row < m_found.hits.size() ? m_found.snippet(row) : QString();
+        });
         item->setData(kNameRole, hit.name);
     }
     if (!hits.isEmpty()) {

@@ -27,8 +27,8 @@ class NameSearchWindow : public QWidget {
 public:
     // settingsFile: vornel.ini, where the query and its history are kept in a
     // section of their own; empty keeps nothing.
-    NameSearchWindow(const FullTextIndex &index, SelectName select, QWidget *parent = nullptr,
-                     ShowMatch show = {}, QString settingsFile = {});
+    NameSearchWindow(const FullTextIndex &index, SelectName select, QWidget *parent = nullptr, ShowMatch show = {},
+                     QString settingsFile = {});
     ~NameSearchWindow() override;
 
     QLineEdit *queryField() const { return m_query; }

@@ -84,7 +84,8 @@ const QList<std::pair<QString, QString>> &stemTable()
                 t.append({QString::fromUtf16(s), QString::fromUtf16(l.abbreviation)});
             }
         }
-        std::stable_sort(t.begin(), t.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+        std::stable_sort(t.begin(), t.end(),
+                         [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
         return t;
     }();
     return table;
@@ -106,9 +107,8 @@ QStringList languagesNamed(const QString &text)
             if (at > 0 && isLetter(lower[at - 1])) {
                 continue;
             }
-            const bool covered = std::any_of(taken.begin(), taken.end(), [at](const auto &t) {
-                return at >= t.first && at < t.second;
-            });
+            const bool covered =
+                std::any_of(taken.begin(), taken.end(), [at](const auto &t) { return at >= t.first && at < t.second; });
             if (covered) {
                 continue;
             }

@@ -59,8 +59,9 @@ NameFacts factsOf(const QString &name)
         for (const QString &o : d.origins) {
             origins << originTitle(o);
         }
-        const QString origin = origins.isEmpty() ? QStringLiteral("происхождение неизвестно")
-                                                 : QStringLiteral("происхождение: ") + origins.join(QStringLiteral(", "));
+        const QString origin = origins.isEmpty()
+                                   ? QStringLiteral("происхождение неизвестно")
+                                   : QStringLiteral("происхождение: ") + origins.join(QStringLiteral(", "));
         // The abbreviation in parentheses gives way to its full name; a
         // sentence loses its full stop before the origin.
         static const QRegularExpression abbreviation(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
@@ -370,8 +371,9 @@ QStringList ShortlistWindow::lines() const
                                                 : t);
             }
         }
-        out << QStringLiteral("%1. %2 — %3").arg(row + 1).arg(m_table->item(row, NameColumn)->text(),
-                                                        parts.join(QStringLiteral("; ")));
+        out << QStringLiteral("%1. %2 — %3")
+                   .arg(row + 1)
+                   .arg(m_table->item(row, NameColumn)->text(), parts.join(QStringLiteral("; ")));
     }
     return out;
 }

@@ -23,15 +23,24 @@ class DateField;
 class NameDayTable;
 
 // Opens the full-name tool with a first name, its gender, the father's name and the surname.
-using OpenFullName = std::function<void(const QString &name, bool female, const QString &father,
-                                        const QString &surname)>;
+using OpenFullName =
+    std::function<void(const QString &name, bool female, const QString &father, const QString &surname)>;
 
 class ShortlistWindow : public QWidget {
     Q_OBJECT
 
 public:
-    enum Column { NameColumn, GenderColumn, MeaningColumn, NumberColumn, NameDaysColumn, PatronymicColumn,
-                  FullNameColumn, RelatedColumn, ColumnCount };
+    enum Column {
+        NameColumn,
+        GenderColumn,
+        MeaningColumn,
+        NumberColumn,
+        NameDaysColumn,
+        PatronymicColumn,
+        FullNameColumn,
+        RelatedColumn,
+        ColumnCount
+    };
     // The forms and pairs of a name in the catalogue, one step away.
     using Related = std::function<QStringList(const QString &name, bool female)>;
 

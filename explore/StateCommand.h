@@ -7,8 +7,8 @@
 #include "explore/MainWindowParts.h"
 
 #include <QAction>
-#include <QMainWindow>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QString>
 
 namespace explore {

@@ -62,7 +62,8 @@ bool settingsFile(QByteArrayView data)
         require(profile.readInteger(k.section, k.key, 0) == -12345, "an integer written reads back");
     }
     profile.writeText("Other", "Text", "\xcf\xb8\xf2\xf0 \r\nnext");
-    require(profile.readText("Other", "Text", {}) == "\xcf\xb8\xf2\xf0   next", "a text written reads back on one line");
+    require(profile.readText("Other", "Text", {}) == "\xcf\xb8\xf2\xf0   next",
+            "a text written reads back on one line");
     const QByteArray written = profile.bytes();
     platform::Profile again = platform::Profile::fromBytes(written);
     require(again.bytes() == written, "a written profile reads back whole");
@@ -125,8 +126,9 @@ bool helpFile(QByteArrayView data)
         if (chm.isOpen()) {
             // What the help window reads: the default topic, the contents and
             // the index with every topic they name, and the pages of the program.
-            QStringList topics = {chm.defaultTopic(), QStringLiteral("/index.htm"), QStringLiteral("/digit.htm"),
-                                  QStringLiteral("/#SYSTEM"), QStringLiteral("/#TOPICS"), QStringLiteral("/#STRINGS")};
+            QStringList topics = {chm.defaultTopic(),           QStringLiteral("/index.htm"),
+                                  QStringLiteral("/digit.htm"), QStringLiteral("/#SYSTEM"),
+                                  QStringLiteral("/#TOPICS"),   QStringLiteral("/#STRINGS")};
             for (const QString &sitemap : {chm.contentsFile(), chm.indexFile()}) {
                 if (sitemap.isEmpty()) {
                     continue;

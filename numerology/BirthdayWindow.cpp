@@ -51,7 +51,8 @@ void fitToTheLongestSentence(TForm2 *form)
     QLabel *Label1 = form->Label1;
     const QFontMetrics metrics(Label1->font());
     int longest = 0;
-    for (const char16_t *tail : {u"больше числа дня рождения", u"меньше числа дня рождения", u"равно числу дня рождения"}) {
+    for (const char16_t *tail :
+         {u"больше числа дня рождения", u"меньше числа дня рождения", u"равно числу дня рождения"}) {
         for (int digit = 1; digit <= 9; ++digit) {
             const QString text = QStringLiteral("Число имени (") + QString::number(digit) + QStringLiteral(") ") +
                                  QString::fromUtf16(tail);

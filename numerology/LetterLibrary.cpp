@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace numerology {
@@ -88,7 +87,7 @@ std::optional<QByteArray> entryData(const Reader &r, quint32 dataOffset, quint32
     }
     if (!(flags & kCompressedZlib)) {
         return stored.size() <= qsizetype(kMaxTextSize) ? std::optional<QByteArray>(stored.toByteArray())
-                                                         : std::nullopt;
+                                                        : std::nullopt;
     }
     // zlib: the uncompressed size as a big-endian word, then the stream.
     const auto declared = Reader(stored).u32(0);
@@ -160,7 +159,8 @@ std::optional<LetterTexts> readLetterBundle(QByteArrayView bundle)
         }
         const QByteArray key = platform::cp1251::encodeLossy(*name);
         const auto letter = key.size() == 1 ? static_cast<unsigned char>(key[0]) : 0;
-        if (name->size() != 1 || std::find(LetterAlphabet.begin(), LetterAlphabet.end(), letter) == LetterAlphabet.end()) {
+        if (name->size() != 1 ||
+            std::find(LetterAlphabet.begin(), LetterAlphabet.end(), letter) == LetterAlphabet.end()) {
             continue;
         }
         if (!texts.contains(letter)) {

@@ -5,7 +5,6 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
-
 #include <optional>
 
 namespace numerology {

@@ -1,7 +1,7 @@
 // The letter analysis window TLetterBox.
 #include "numerology/LetterWindow.h"
-#include "app/Accessibility.h"
 
+#include "app/Accessibility.h"
 #include "numerology/Numerology.h"
 #include "numerology/WindowPlacement.h"
 #include "platform/Cp1251.h"
@@ -9,13 +9,13 @@
 #include "platform/Guard.h"
 #include "shell/HelpTopics.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QStatusBar>
 
 namespace {

@@ -75,8 +75,8 @@ TForm5::TForm5(QWidget *parent, const QString &keyboardLayout) : QWidget(parent,
     Button1 = new QPushButton(QStringLiteral("Закрыть окно"), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
 
-    for (QWidget *w : {static_cast<QWidget *>(Panel1), static_cast<QWidget *>(Panel2),
-                       static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2)}) {
+    for (QWidget *w : {static_cast<QWidget *>(Panel1), static_cast<QWidget *>(Panel2), static_cast<QWidget *>(Label1),
+                       static_cast<QWidget *>(Label2)}) {
         w->installEventFilter(this);
     }
     connect(Button2, &QPushButton::clicked, this, platform::guardedSlot(this, &TForm5::Button2Click));

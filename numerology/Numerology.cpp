@@ -27,14 +27,14 @@ int alphabetPlace(unsigned char letter)
 } // namespace
 
 const std::array<QString, 9> PlanetTable = {
-    QStringLiteral("Солнце"), QStringLiteral("Луна"),   QStringLiteral("Марс"),
+    QStringLiteral("Солнце"),   QStringLiteral("Луна"),   QStringLiteral("Марс"),
     QStringLiteral("Меркурий"), QStringLiteral("Юпитер"), QStringLiteral("Венера"),
-    QStringLiteral("Сатурн"), QStringLiteral("Уран"),   QStringLiteral("Нептун"),
+    QStringLiteral("Сатурн"),   QStringLiteral("Уран"),   QStringLiteral("Нептун"),
 };
 
 const std::array<QString, 12> MonthTable = {
-    QStringLiteral("Январь"), QStringLiteral("Февраль"), QStringLiteral("Март"),     QStringLiteral("Апрель"),
-    QStringLiteral("Май"),    QStringLiteral("Июнь"),    QStringLiteral("Июль"),     QStringLiteral("Август"),
+    QStringLiteral("Январь"),   QStringLiteral("Февраль"), QStringLiteral("Март"),   QStringLiteral("Апрель"),
+    QStringLiteral("Май"),      QStringLiteral("Июнь"),    QStringLiteral("Июль"),   QStringLiteral("Август"),
     QStringLiteral("Сентябрь"), QStringLiteral("Октябрь"), QStringLiteral("Ноябрь"), QStringLiteral("Декабрь"),
 };
 

@@ -62,7 +62,8 @@ std::optional<QByteArray> readPlainFile(const QString &path, qint64 maxBytes, Re
     struct stat st {};
     const QByteArray native = QFile::encodeName(path);
     if (native.isEmpty() || ::stat(native.constData(), &st) != 0) {
-        why = native.isEmpty() || errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::CouldNotRead;
+        why =
+            native.isEmpty() || errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::CouldNotRead;
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {

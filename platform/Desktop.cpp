@@ -59,24 +59,21 @@ constexpr struct {
     const char *layout;
     const char *locale;
 } kXkbLayouts[] = {
-    {"us", "en_US"}, {"gb", "en_GB"}, {"au", "en_AU"}, {"ca", "fr_CA"}, {"ie", "en_IE"}, {"ua", "uk_UA"},
-    {"by", "be_BY"}, {"kz", "kk_KZ"}, {"cz", "cs_CZ"}, {"dk", "da_DK"}, {"ee", "et_EE"}, {"gr", "el_GR"},
-    {"il", "he_IL"}, {"jp", "ja_JP"}, {"kr", "ko_KR"}, {"se", "sv_SE"}, {"si", "sl_SI"}, {"rs", "sr_RS"},
-    {"am", "hy_AM"}, {"ge", "ka_GE"}, {"kg", "ky_KG"}, {"cn", "zh_CN"}, {"br", "pt_BR"}, {"ch", "de_CH"},
+    {"us", "en_US"}, {"gb", "en_GB"}, {"au", "en_AU"},    {"ca", "fr_CA"}, {"ie", "en_IE"}, {"ua", "uk_UA"},
+    {"by", "be_BY"}, {"kz", "kk_KZ"}, {"cz", "cs_CZ"},    {"dk", "da_DK"}, {"ee", "et_EE"}, {"gr", "el_GR"},
+    {"il", "he_IL"}, {"jp", "ja_JP"}, {"kr", "ko_KR"},    {"se", "sv_SE"}, {"si", "sl_SI"}, {"rs", "sr_RS"},
+    {"am", "hy_AM"}, {"ge", "ka_GE"}, {"kg", "ky_KG"},    {"cn", "zh_CN"}, {"br", "pt_BR"}, {"ch", "de_CH"},
     {"at", "de_AT"}, {"be", "fr_BE"}, {"latam", "es_MX"}, {"no", "nb_NO"}, {"ir", "fa_IR"}, {"ara", "ar_SA"},
 };
 
 // Parts of a symbols name that add keys to every group rather than name a layout.
 bool isLayoutPart(const QString &part)
 {
-    static const QStringList kOptions = {QStringLiteral("pc"),    QStringLiteral("inet"),
-                                         QStringLiteral("group"), QStringLiteral("ctrl"),
-                                         QStringLiteral("compose"), QStringLiteral("level3"),
-                                         QStringLiteral("level5"), QStringLiteral("terminate"),
-                                         QStringLiteral("keypad"), QStringLiteral("altwin"),
-                                         QStringLiteral("capslock"), QStringLiteral("srvr_ctrl"),
-                                         QStringLiteral("eurosign"), QStringLiteral("lv3"),
-                                         QStringLiteral("nbsp"), QStringLiteral("shift")};
+    static const QStringList kOptions = {
+        QStringLiteral("pc"),       QStringLiteral("inet"),   QStringLiteral("group"),    QStringLiteral("ctrl"),
+        QStringLiteral("compose"),  QStringLiteral("level3"), QStringLiteral("level5"),   QStringLiteral("terminate"),
+        QStringLiteral("keypad"),   QStringLiteral("altwin"), QStringLiteral("capslock"), QStringLiteral("srvr_ctrl"),
+        QStringLiteral("eurosign"), QStringLiteral("lv3"),    QStringLiteral("nbsp"),     QStringLiteral("shift")};
     const QString base = part.section(u'(', 0, 0).section(u':', 0, 0);
     return !base.isEmpty() && !kOptions.contains(base);
 }
@@ -99,9 +96,9 @@ QString keymapLayoutName()
 {
     const QString platform = QGuiApplication::platformName();
     XkbGroupState state;
-    const bool read = platform == QLatin1String("xcb")                  ? readXkbGroupState(state)
+    const bool read = platform == QLatin1String("xcb")                ? readXkbGroupState(state)
                       : platform.startsWith(QLatin1String("wayland")) ? readWaylandGroupState(state)
-                                                                       : false;
+                                                                      : false;
     return read ? layoutNameForState(state) : QString();
 }
 

@@ -81,7 +81,8 @@ std::unique_ptr<QMessageBox> createMessageBox(const MessageRequest &request)
     QString text = request.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    auto box = std::make_unique<QMessageBox>(toQt(request.icon), request.caption, text, QMessageBox::Ok, request.parent);
+    auto box =
+        std::make_unique<QMessageBox>(toQt(request.icon), request.caption, text, QMessageBox::Ok, request.parent);
     box->setTextFormat(Qt::PlainText);
     if (AboveStayOnTop::stayOnTopWindowShown(box.get())) {
         box->setWindowFlag(Qt::WindowStaysOnTopHint, true); // a box lives no longer than it is shown

@@ -10,8 +10,7 @@ namespace platform {
 void guarded(const std::function<void()> &command) noexcept;
 
 // A slot that runs one of object's handlers through guarded.
-template <class T>
-auto guardedSlot(T *object, void (T::*handler)())
+template <class T> auto guardedSlot(T *object, void (T::*handler)())
 {
     return [object, handler] { guarded([object, handler] { (object->*handler)(); }); };
 }

@@ -324,7 +324,8 @@ void Profile::save()
     // replaces an existing file.
     if (m_unreadable && m_keptAs.isEmpty() && info.exists()) {
         QString name = info.fileName() + QStringLiteral(".bak");
-        for (int n = 1; QFileInfo(folder.filePath(name)).exists() || QFileInfo(folder.filePath(name)).isSymLink(); ++n) {
+        for (int n = 1; QFileInfo(folder.filePath(name)).exists() || QFileInfo(folder.filePath(name)).isSymLink();
+             ++n) {
             name = QStringLiteral("%1.%2.bak").arg(info.fileName()).arg(n);
         }
         if (!folder.rename(info.fileName(), name)) {

@@ -3,12 +3,11 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <algorithm>
+#include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
-
-#include <algorithm>
-#include <cstring>
 
 namespace platform {
 
@@ -77,8 +76,8 @@ std::vector<std::string> keymapGroupNames(std::string_view keymap)
         }
         const std::size_t open = keymap.find('"', at + key.size());
         const std::size_t close = open == std::string_view::npos ? open : keymap.find('"', open + 1);
-        if (close == std::string_view::npos || keymap.substr(at + key.size(), open - at - key.size()).find(';') !=
-                                                    std::string_view::npos) {
+        if (close == std::string_view::npos ||
+            keymap.substr(at + key.size(), open - at - key.size()).find(';') != std::string_view::npos) {
             break;
         }
         names.emplace_back(keymap.substr(open + 1, close - open - 1));

@@ -8,8 +8,8 @@
 namespace platform {
 
 struct XkbGroupState {
-    std::string symbols; // the keymap's symbols name, such as "pc+us+ru:2+inet(evdev)"
-    int group = 0;       // the active group, 0 for the first layout
+    std::string symbols;                 // the keymap's symbols name, such as "pc+us+ru:2+inet(evdev)"
+    int group = 0;                       // the active group, 0 for the first layout
     std::vector<std::string> groupNames; // the groups' descriptions, such as "Russian", where the keymap names them
 };
 

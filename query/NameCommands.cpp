@@ -61,13 +61,13 @@ int searchCommand(const QStringList &args)
                 return usageError(QStringLiteral("пол указан дважды"));
             }
             genderGiven = true;
-            request.gender = a == QStringLiteral("--female") ? explore::GenderFilter::Female
-                                                             : explore::GenderFilter::Male;
+            request.gender =
+                a == QStringLiteral("--female") ? explore::GenderFilter::Female : explore::GenderFilter::Male;
         } else if (a == QStringLiteral("--origin")) {
             const QString value = args.value(++i);
             if (value != explore::kUnknownOrigin && !explore::knownOrigins().contains(value)) {
-                return usageError(QStringLiteral("«%1» — не сокращение происхождения (например, греч., др.-евр.)")
-                                      .arg(value));
+                return usageError(
+                    QStringLiteral("«%1» — не сокращение происхождения (например, греч., др.-евр.)").arg(value));
             }
             request.origin = value;
         } else if (a == QStringLiteral("--limit")) {

@@ -15,8 +15,7 @@ namespace {
 const char kHelp[] =
     "Использование:\n"
     "  vornel-query namedays [ГГГГ-ММ-ДД]\n"
-    "  vornel-query choose ГГГГ-ММ-ДД --female|--male [--until 8|40 | --on 1|8|40]\n"
-    VORNEL_NAME_COMMANDS_USAGE
+    "  vornel-query choose ГГГГ-ММ-ДД --female|--male [--until 8|40 | --on 1|8|40]\n" VORNEL_NAME_COMMANDS_USAGE
     "  vornel-query --help\n"
     "\n"
     "namedays  имена, у которых именины в этот день (по умолчанию сегодня):\n"
@@ -25,9 +24,7 @@ const char kHelp[] =
     "          (день рождения — первый), дата ДД.ММ.ГГГГ, через табуляцию.\n"
     "          --female, --male   девочка или мальчик;\n"
     "          --on 1|8|40        именины ровно в этот день (по умолчанию --on 1);\n"
-    "          --until 8|40       именины с первого по этот день включительно.\n"
-    VORNEL_NAME_COMMANDS_HELP
-    "\n"
+    "          --until 8|40       именины с первого по этот день включительно.\n" VORNEL_NAME_COMMANDS_HELP "\n"
     "Дни памяти святых берутся по старому стилю и переводятся в гражданский\n"
     "календарь года даты. Переходящие праздники не учитываются.\n"
     "Код выхода: 0 — готово, 1 — search ничего не нашёл, 2 — неверная дата или\n"
@@ -41,9 +38,8 @@ void out(const QString &text)
 
 int usageError(const QString &message)
 {
-    const QByteArray bytes = (QStringLiteral("vornel-query: ") + message +
-                              QStringLiteral("\nПодробнее: vornel-query --help\n"))
-                                 .toUtf8();
+    const QByteArray bytes =
+        (QStringLiteral("vornel-query: ") + message + QStringLiteral("\nПодробнее: vornel-query --help\n")).toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     return 2;
 }
@@ -102,9 +98,10 @@ int choose(const QStringList &args)
             span = a;
             const QString value = args.value(i + 1);
             ++i;
-            const QStringList allowed = a == QStringLiteral("--on")
-                                            ? QStringList{QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("40")}
-                                            : QStringList{QStringLiteral("8"), QStringLiteral("40")};
+            const QStringList allowed =
+                a == QStringLiteral("--on")
+                    ? QStringList{QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("40")}
+                    : QStringList{QStringLiteral("8"), QStringLiteral("40")};
             if (!allowed.contains(value)) {
                 return usageError(QStringLiteral("после %1 ожидается %2").arg(a, allowed.join(QStringLiteral(", "))));
             }
@@ -119,7 +116,10 @@ int choose(const QStringList &args)
     }
     const NameDayTable table;
     for (const DayMatch &m : nameDaysWithin(table, birth, gender == 1, first, last)) {
-        out(QStringLiteral("%1\t%2\t%3\n").arg(m.nameDay.name).arg(m.dayNumber).arg(m.date.toString(QStringLiteral("dd.MM.yyyy"))));
+        out(QStringLiteral("%1\t%2\t%3\n")
+                .arg(m.nameDay.name)
+                .arg(m.dayNumber)
+                .arg(m.date.toString(QStringLiteral("dd.MM.yyyy"))));
     }
     return 0;
 }

@@ -63,8 +63,8 @@ namespace {
 
 bool isLineBreak(QChar ch)
 {
-    return ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator ||
-           ch == u'\v' || ch == u'\f' || ch == QChar(0x85);
+    return ch == u'\n' || ch == u'\r' || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == u'\v' ||
+           ch == u'\f' || ch == QChar(0x85);
 }
 
 } // namespace

@@ -62,8 +62,7 @@ QString checkBox1Hint(bool checked)
            QStringLiteral("\r\nсохранение настроек программы, при\r\nвыходе из нее");
 }
 
-template <class W>
-W *named(W *widget, const char *name, const QString &accessibleName)
+template <class W> W *named(W *widget, const char *name, const QString &accessibleName)
 {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setAccessibleName(accessibleName);
@@ -156,8 +155,8 @@ void TForm3::createComponents()
     sets->addStretch();
     look->addLayout(sets, 3, 0, 1, 2);
     look->setColumnStretch(1, 1);
-    for (QWidget *w : std::initializer_list<QWidget *>{lblColor, TreeColor, lblSize, ComboBox1, lblOforma,
-                                                         RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{lblColor, TreeColor, lblSize, ComboBox1, lblOforma, RadioButton1,
+                                                       RadioButton2, RadioButton3, RadioButton4}) {
         w->setEnabled(false);
     }
 
@@ -264,9 +263,10 @@ void TForm3::FormCreate(const settings::Settings &atStart, const QString &keyboa
     // The size box follows the catalogue's font size (9, 10, 11 points are 1, 2, 3).
     ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     const int size = m_main.catalogueFontSize();
-    ComboBox1->setEditText(size == 9 ? QStringLiteral("1") : size == 10 ? QStringLiteral("2")
-                                                      : size == 11 ? QStringLiteral("3")
-                                                                   : QString());
+    ComboBox1->setEditText(size == 9    ? QStringLiteral("1")
+                           : size == 10 ? QStringLiteral("2")
+                           : size == 11 ? QStringLiteral("3")
+                                        : QString());
 
     // The check list follows the buttons, not the separators.
     {
@@ -317,8 +317,8 @@ void TForm3::CheckBox2Click()
 void TForm3::CheckBox3Click()
 {
     const bool on = CheckBox3->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox1, lblSize, lblColor, TreeColor, lblOforma,
-                                                         RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox1, lblSize, lblColor, TreeColor, lblOforma, RadioButton1,
+                                                       RadioButton2, RadioButton3, RadioButton4}) {
         w->setEnabled(on);
     }
 }

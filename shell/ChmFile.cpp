@@ -115,11 +115,11 @@ constexpr quint64 ItsfV3Length = 0x60;
 constexpr quint64 ItspLength = 0x54;
 constexpr quint64 PmglHeader = 20;
 constexpr quint64 PmgiHeader = 8;
-constexpr quint64 MaxPath = 512;                // chmlib's name buffers
-constexpr quint64 ControlDataBuffer = 256;      // chmlib reads the control data into this much
+constexpr quint64 MaxPath = 512;           // chmlib's name buffers
+constexpr quint64 ControlDataBuffer = 256; // chmlib reads the control data into this much
 constexpr quint64 ResetTableHeader = 0x28;
-constexpr quint64 LzxFrame = 0x8000;            // the block of the compressed section
-constexpr quint64 LzxSlack = 6144;              // chmlib's room for a block that did not shrink
+constexpr quint64 LzxFrame = 0x8000; // the block of the compressed section
+constexpr quint64 LzxSlack = 6144;   // chmlib's room for a block that did not shrink
 constexpr quint32 CompressedBlockLength = 0x8000;
 
 } // namespace
@@ -201,7 +201,8 @@ bool Layout::readDirectory(QByteArrayView bytes)
         }
         if (listing) {
             const qint64 next = qint32(b.u32(at + 16));
-            if (next != -1 && (next <= qint64(i) || quint64(next) >= chunks || kind(quint64(next)) != QByteArrayView("PMGL"))) {
+            if (next != -1 &&
+                (next <= qint64(i) || quint64(next) >= chunks || kind(quint64(next)) != QByteArrayView("PMGL"))) {
                 return false;
             }
         }
@@ -230,8 +231,8 @@ bool Layout::readDirectory(QByteArrayView bytes)
                 if (!encodedInteger(b, p, end, &child) || child >= chunks) {
                     return false;
                 }
-                const bool below = kind(child) == QByteArrayView("PMGL") ||
-                                   (kind(child) == QByteArrayView("PMGI") && child < i);
+                const bool below =
+                    kind(child) == QByteArrayView("PMGL") || (kind(child) == QByteArrayView("PMGI") && child < i);
                 if (!below) {
                     return false;
                 }
@@ -289,7 +290,8 @@ bool Layout::readCompression(QByteArrayView bytes)
     const quint64 compressed = b.u64(t + 24);
     const quint64 blockLength = b.u64(t + 32);
     if (b.u32(t) != 2 || blocks == 0 || blockLength != CompressedBlockLength || compressed > content.length ||
-        tableOffset > table.length || blocks > (table.length - tableOffset) / 8 || uncompressed > blocks * blockLength) {
+        tableOffset > table.length || blocks > (table.length - tableOffset) / 8 ||
+        uncompressed > blocks * blockLength) {
         return false;
     }
     quint64 previous = 0;

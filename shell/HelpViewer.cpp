@@ -1,7 +1,7 @@
 // The help viewer window.
 #include "shell/HelpViewer.h"
-#include "app/Accessibility.h"
 
+#include "app/Accessibility.h"
 #include "platform/Cp1251.h"
 #include "platform/Guard.h"
 #include "shell/ChmFile.h"

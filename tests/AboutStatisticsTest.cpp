@@ -74,9 +74,9 @@ TEST(Links, mainWindowCommandsOpenTheirTargets)
     f.N13->trigger();
     f.ToolButton23->trigger();
     f.N54->trigger();
-    EXPECT_EQ(shell.targets(), QStringList({QStringLiteral("https://vornel.example.org"),
-                                            QStringLiteral("https://vornel.example.org"),
-                                            QStringLiteral("https://vornel.example.org/articles/")}));
+    EXPECT_EQ(shell.targets(),
+              QStringList({QStringLiteral("https://vornel.example.org"), QStringLiteral("https://vornel.example.org"),
+                           QStringLiteral("https://vornel.example.org/articles/")}));
 }
 
 TEST(Links, aboutBoxLinksOpenTheirTargets)
@@ -91,10 +91,10 @@ TEST(Links, aboutBoxLinksOpenTheirTargets)
     box.Button1->click();
     // A right click is no click.
     QTest::mouseClick(box.lblSite, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(shell.targets(), QStringList({QStringLiteral("https://vornel.example.org"),
-                                            QStringLiteral("https://vornel.example.org"),
-                                            QStringLiteral("mailto:support@vornel.example.org?subject=Vornel"),
-                                            QStringLiteral("license.txt")}));
+    EXPECT_EQ(shell.targets(),
+              QStringList({QStringLiteral("https://vornel.example.org"), QStringLiteral("https://vornel.example.org"),
+                           QStringLiteral("mailto:support@vornel.example.org?subject=Vornel"),
+                           QStringLiteral("license.txt")}));
 }
 
 TEST(Links, bareFileNamesAreFilesOfTheCurrentFolder)

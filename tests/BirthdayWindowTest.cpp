@@ -1,5 +1,6 @@
 // Tests of the birthday window TForm2.
 #include "numerology/BirthdayWindow.h"
+
 #include "tests/NumerologySupport.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 // Tests of the catalogue model.
 #include "catalogue/Catalogue.h"
+
 #include "platform/Cp1251.h"
 #include "tests/TestSupport.h"
 

@@ -1,5 +1,6 @@
 // Tests of the catalogue view as the user meets it: mark, pictures, expand buttons.
 #include "app/CatalogueView.h"
+
 #include "app/MainWindow.h"
 #include "app/Pictures.h"
 #include "numerology/NameNumberWindow.h"

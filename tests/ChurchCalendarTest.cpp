@@ -1,6 +1,7 @@
 // Tests of the church calendar's source reader, its date arithmetic and the
 // build tool that turns data/calendar into the program's table.
 #include "explore/ChurchCalendar.h"
+
 #include "explore/NameDays.h"
 #include "tests/QtPrinters.h"
 
@@ -42,8 +43,8 @@ const QString kCatalogue = QStringLiteral("Женские\n\tА\n\t\tАнна\n\
 TEST(ChurchCalendar, julianDatesOnTheCivilCalendar)
 {
     struct Case {
-        int y, m, d;     // old style
-        QDate civil;     // new style
+        int y, m, d; // old style
+        QDate civil; // new style
     };
     const Case cases[] = {
         // A common year: 13 days, the old 16-28 February in March.
@@ -163,7 +164,8 @@ TEST(ChurchCalendar, oneEntryPerNameWithItsSaintsInCatalogueOrder)
 TEST(ChurchCalendarSource, readsLinesPrincipalMarksAndComments)
 {
     const QList<Commemoration> days = parseMonth(
-        QStringLiteral("# Февраль\n\n16\tПамфил\tмч. Памфил Кесарийский, пресвитер\n*29\tКассиан\tпрп. Кассиан Римлянин\r\n"),
+        QStringLiteral(
+            "# Февраль\n\n16\tПамфил\tмч. Памфил Кесарийский, пресвитер\n*29\tКассиан\tпрп. Кассиан Римлянин\r\n"),
         2, QStringLiteral("02.txt"));
     ASSERT_EQ(days.size(), 2);
     EXPECT_EQ(days[0].churchName, QStringLiteral("Памфил"));
@@ -256,31 +258,38 @@ TEST(ChurchCalendarSource, catalogueNamesTakeTheDaysOfTheirChurchForms)
     const QList<NameDayEntry> entries = nameDaysOf(catalogue, days, forms);
     QStringList got;
     for (const NameDayEntry &e : entries) {
-        got << QStringLiteral("%1 %2 %3.%4%5").arg(e.name).arg(e.female ? QStringLiteral("ж") : QStringLiteral("м")).arg(e.day).arg(e.month)
+        got << QStringLiteral("%1 %2 %3.%4%5")
+                   .arg(e.name)
+                   .arg(e.female ? QStringLiteral("ж") : QStringLiteral("м"))
+                   .arg(e.day)
+                   .arg(e.month)
                    .arg(e.principal ? QStringLiteral("*") : QString());
     }
-    EXPECT_EQ(got, (QStringList{QStringLiteral("Анна ж 9.12"), QStringLiteral("Яна ж 6.2*"),
-                                QStringLiteral("Иван м 24.2"), QStringLiteral("Иоанн м 24.2"),
-                                QStringLiteral("Памфил м 16.2")}));
+    EXPECT_EQ(got,
+              (QStringList{QStringLiteral("Анна ж 9.12"), QStringLiteral("Яна ж 6.2*"), QStringLiteral("Иван м 24.2"),
+                           QStringLiteral("Иоанн м 24.2"), QStringLiteral("Памфил м 16.2")}));
     EXPECT_EQ(entries[2].saint, QStringLiteral("Обретение главы Иоанна Предтечи"));
 
     // A church name nobody takes, and a form of a name the catalogue lacks.
-    const QList<Commemoration> stray = parseMonth(QStringLiteral("\n\n05\tАгафья\tмц. Агафья\n"), 2, QStringLiteral("02.txt"));
+    const QList<Commemoration> stray =
+        parseMonth(QStringLiteral("\n\n05\tАгафья\tмц. Агафья\n"), 2, QStringLiteral("02.txt"));
     try {
         nameDaysOf(catalogue, stray, forms);
         ADD_FAILURE() << "accepted a church name no catalogue name takes";
     } catch (const CalendarError &e) {
-        EXPECT_EQ(e.text(), QStringLiteral("02.txt:3: Агафья is neither a catalogue name nor a church name in forms.txt"));
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("02.txt:3: Агафья is neither a catalogue name nor a church name in forms.txt"));
     }
-    const QList<ChurchForm> strayForm = parseForms(QStringLiteral("Иван\tИоанн\nЯнина\tИоанна\n"), QStringLiteral("forms.txt"));
+    const QList<ChurchForm> strayForm =
+        parseForms(QStringLiteral("Иван\tИоанн\nЯнина\tИоанна\n"), QStringLiteral("forms.txt"));
     try {
         nameDaysOf(catalogue, days, strayForm);
         ADD_FAILURE() << "accepted a form of a name not in the catalogue";
     } catch (const CalendarError &e) {
         EXPECT_EQ(e.text(), QStringLiteral("forms.txt:2: Янина is not a name of the catalogue"));
     }
-    for (const QString &bad : {QStringLiteral("Иван Иоанн"), QStringLiteral("Иван\tиоанн"), QStringLiteral("Анна\tАнна"),
-                               QStringLiteral("\tИоанн")}) {
+    for (const QString &bad : {QStringLiteral("Иван Иоанн"), QStringLiteral("Иван\tиоанн"),
+                               QStringLiteral("Анна\tАнна"), QStringLiteral("\tИоанн")}) {
         EXPECT_THROW(parseForms(bad, QStringLiteral("forms.txt")), CalendarError) << bad.toStdString();
     }
 }
@@ -297,7 +306,8 @@ TEST(ChurchCalendarBuild, toolNamesTheFaultyFileAndLine)
         {QStringLiteral("02.txt"), QStringLiteral("16\tПамфил\tмч. Памфил\n"), {}},
         {QStringLiteral("02.txt"), QStringLiteral("# февраль\n30\tПамфил\tмч. Памфил\n"),
          QStringLiteral("02.txt:2: 30.02 is not a date")},
-        {QStringLiteral("04.txt"), QStringLiteral("31\tАнна\tмц. Анна\n"), QStringLiteral("04.txt:1: 31.04 is not a date")},
+        {QStringLiteral("04.txt"), QStringLiteral("31\tАнна\tмц. Анна\n"),
+         QStringLiteral("04.txt:1: 31.04 is not a date")},
         {QStringLiteral("05.txt"), QStringLiteral("01\tАнна\tмц. Анна\n03\tАгафья\tмц. Агафья\n"),
          QStringLiteral("05.txt:2: Агафья is neither a catalogue name")},
         {QStringLiteral("06.txt"), QStringLiteral("01\tПамфил\tмч. Евсевий\n"),
@@ -325,7 +335,8 @@ TEST(ChurchCalendarBuild, toolNamesTheFaultyFileAndLine)
             EXPECT_EQ(tool.exitCode(), 0) << err.toStdString();
             QFile out(dir.filePath(QStringLiteral("out.cpp")));
             ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(QString::fromUtf8(out.readAll()).contains(QStringLiteral("{\"Памфил\", false, 4, 2, 16, false, \"мч. Памфил\"}")));
+            EXPECT_TRUE(QString::fromUtf8(out.readAll())
+                            .contains(QStringLiteral("{\"Памфил\", false, 4, 2, 16, false, \"мч. Памфил\"}")));
         } else {
             EXPECT_EQ(tool.exitCode(), 1) << c.message.toStdString();
             EXPECT_TRUE(err.contains(dir.filePath(QStringLiteral("calendar/")) + c.message)) << err.toStdString();

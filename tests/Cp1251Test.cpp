@@ -1,5 +1,6 @@
 // Tests of the Windows-1251 code page.
 #include "platform/Cp1251.h"
+
 #include "platform/Error.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ TEST(Cp1251, caseRulesOfTheCodePage)
         const char16_t *upper;
     };
     const Case cases[] = {
-        {u"анна", u"АННА"}, {u"фёкла", u"ФЁКЛА"}, {u"ёжик", u"ЁЖИК"}, {u"abc xyz", u"ABC XYZ"},
-        {u"їєіў", u"ЇЄІЎ"}, {u"123 -.", u"123 -."},
+        {u"анна", u"АННА"},       {u"фёкла", u"ФЁКЛА"}, {u"ёжик", u"ЁЖИК"},
+        {u"abc xyz", u"ABC XYZ"}, {u"їєіў", u"ЇЄІЎ"},   {u"123 -.", u"123 -."},
     };
     for (const Case &c : cases) {
         const QByteArray lo = platform::cp1251::encode(c.lower);

@@ -1,7 +1,8 @@
 // Tests of where the program finds its data files, and of what an installed
 // program does differently with its folder.
-#include "app/ProgramBody.h"
 #include "platform/DataFiles.h"
+
+#include "app/ProgramBody.h"
 #include "settings/SettingsFile.h"
 
 #include <QDir>
@@ -47,8 +48,10 @@ private:
 
 TEST(DataFiles, theInstalledDataFolderLiesBesideTheExecutablesFolder)
 {
-    EXPECT_EQ(platform::installDataFolder(QStringLiteral("/opt/vornel/bin")), QStringLiteral("/opt/vornel/share/vornel"));
-    EXPECT_EQ(platform::installDataFolder(QStringLiteral("/usr/local/bin/")), QStringLiteral("/usr/local/share/vornel"));
+    EXPECT_EQ(platform::installDataFolder(QStringLiteral("/opt/vornel/bin")),
+              QStringLiteral("/opt/vornel/share/vornel"));
+    EXPECT_EQ(platform::installDataFolder(QStringLiteral("/usr/local/bin/")),
+              QStringLiteral("/usr/local/share/vornel"));
     EXPECT_EQ(platform::installDataFolder(QString()), QString());
 
     Layout layout;
@@ -125,11 +128,12 @@ TEST(DataFiles, findInTakesTheFirstFolderThatHasTheName)
 TEST(InstalledFolder, keepsItsSettingsPerUserEvenInAWritableFolder)
 {
     Layout layout;
-    const QString perUser =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("vornel.ini"));
+    const QString perUser = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                                .filePath(QStringLiteral("vornel.ini"));
     EXPECT_EQ(settings::settingsLocation(layout.bin()), perUser);
     // A program folder of its own (the staged one) keeps the file beside the program.
-    EXPECT_EQ(settings::settingsLocation(layout.current()), QDir(layout.current()).filePath(QStringLiteral("vornel.ini")));
+    EXPECT_EQ(settings::settingsLocation(layout.current()),
+              QDir(layout.current()).filePath(QStringLiteral("vornel.ini")));
 }
 
 TEST(InstalledFolder, deletesNothingInItsFolder)

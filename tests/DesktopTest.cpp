@@ -1,5 +1,6 @@
 // Tests of the desktop layer: the keyboard layout's name and Qt's own texts.
 #include "platform/Desktop.h"
+
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,8 @@ TEST(UserLocale, untranslatedCLocaleFallsBackToRussian)
     const Case cases[] = {
         {QLocale::c(), QStringLiteral("15.12.2026")},
         {QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("15.12.2026")},
-        {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::German, QLocale::Germany).toString(day, QLocale::ShortFormat)},
+        {QLocale(QLocale::German, QLocale::Germany),
+         QLocale(QLocale::German, QLocale::Germany).toString(day, QLocale::ShortFormat)},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(platform::userLocaleFor(c.system).toString(day, QLocale::ShortFormat), c.shortDate)
@@ -76,16 +78,19 @@ TEST(KeyboardLayout, waylandKeymapNamesTheLayout)
     const QByteArray unnamed = "xkb_keymap {\n\txkb_types \"complete\" {\n\t\tlevel_name[Level1]= \"Any\";\n\t};\n"
                                "\txkb_symbols \"(unnamed)\" {\n\t\tname[Group1]=\"Russian\";\n"
                                "\t\tname[Group2]=\"English (UK)\";\n\t\tkey <ESC> { [ Escape ] };\n\t};\n};\n";
-    const QByteArray english = "xkb_keymap {\n\txkb_symbols \"(unnamed)\" {\n\t\tname[Group1]=\"English (US)\";\n\t};\n};\n";
-    const QByteArray german = "xkb_keymap {\n\txkb_symbols \"(unnamed)\" {\n\t\tname[Group1]=\"German (Austria)\";\n\t};\n};\n";
-    const QByteArray nameless = "xkb_keymap {\n\txkb_symbols \"(unnamed)\" {\n\t\tkey <ESC> { [ Escape ] };\n\t};\n};\n";
+    const QByteArray english =
+        "xkb_keymap {\n\txkb_symbols \"(unnamed)\" {\n\t\tname[Group1]=\"English (US)\";\n\t};\n};\n";
+    const QByteArray german =
+        "xkb_keymap {\n\txkb_symbols \"(unnamed)\" {\n\t\tname[Group1]=\"German (Austria)\";\n\t};\n};\n";
+    const QByteArray nameless =
+        "xkb_keymap {\n\txkb_symbols \"(unnamed)\" {\n\t\tkey <ESC> { [ Escape ] };\n\t};\n};\n";
     const struct {
         const QByteArray *keymap;
         int group;
         const char *name;
     } cases[] = {
-        {&named, 0, "00000419"},   {&named, 1, "00000409"},   {&unnamed, 0, "00000419"}, {&unnamed, 1, "00000809"},
-        {&english, 0, "00000409"}, {&german, 0, "00000407"},  {&unnamed, 2, ""},         {&nameless, 0, ""},
+        {&named, 0, "00000419"},   {&named, 1, "00000409"},  {&unnamed, 0, "00000419"}, {&unnamed, 1, "00000809"},
+        {&english, 0, "00000409"}, {&german, 0, "00000407"}, {&unnamed, 2, ""},         {&nameless, 0, ""},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(platform::layoutNameForKeymap(*c.keymap, c.group), QString::fromLatin1(c.name))

@@ -124,7 +124,8 @@ struct Toplevel {
 std::optional<Toplevel> firstToplevel(const QString &log)
 {
     static const QRegularExpression title(QStringLiteral(R"re(xdg_toplevel@\d+\.set_title\("([^"]*)"\))re"));
-    static const QRegularExpression geometry(QStringLiteral(R"re(xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))re"));
+    static const QRegularExpression geometry(
+        QStringLiteral(R"re(xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))re"));
     const QRegularExpressionMatch t = title.match(log);
     QRegularExpressionMatchIterator g = geometry.globalMatch(log);
     if (!t.hasMatch() || !g.hasNext()) {
@@ -203,9 +204,10 @@ public:
     {
         m_server.setProcessChannelMode(QProcess::SeparateChannels);
         // -displayfd 1: the server writes its display number to our end of its output.
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                QStringLiteral("-screen"), QStringLiteral("0"), size + QStringLiteral("x24"),
-                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
         QByteArray number;
         waitFor(
             [&] {
@@ -255,7 +257,8 @@ public:
     // The window manager's frame around a window: left, right, top, bottom.
     QMargins frameExtents(const QString &window) const
     {
-        const QString prop = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
+        const QString prop =
+            run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
         static const QRegularExpression re(QStringLiteral(R"re(= (\d+), (\d+), (\d+), (\d+))re"));
         const QRegularExpressionMatch m = re.match(prop);
         return m.hasMatch() ? QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
@@ -299,7 +302,8 @@ TEST_F(WaylandSession, aSecondStartHandsOverAndEndsWhenItsBoxIsClosed)
 
     QProcess *second = start(program(), {}, env, QStringLiteral("second.log"));
     QString westonWindow;
-    ASSERT_TRUE(waitFor([&] { return !(westonWindow = x.window(QStringLiteral("."), QStringLiteral("--class"))).isEmpty(); }, 10000))
+    ASSERT_TRUE(waitFor(
+        [&] { return !(westonWindow = x.window(QStringLiteral("."), QStringLiteral("--class"))).isEmpty(); }, 10000))
         << qPrintable(x.display()) << qPrintable(westonLog());
     // Its box takes the keyboard when it maps; Enter presses its OK button.
     QString secondLog;
@@ -315,9 +319,9 @@ TEST_F(WaylandSession, aSecondStartHandsOverAndEndsWhenItsBoxIsClosed)
     EXPECT_EQ(box->title, QStringLiteral("Предупреждение"));
     QThread::msleep(500);
     for (int tries = 0; tries < 10 && second->state() == QProcess::Running; ++tries) {
-        x.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), westonWindow,
-                                          QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("key"),
-                                          QStringLiteral("Return")});
+        x.run(QStringLiteral("xdotool"),
+              {QStringLiteral("mousemove"), QStringLiteral("--window"), westonWindow, QStringLiteral("100"),
+               QStringLiteral("100"), QStringLiteral("key"), QStringLiteral("Return")});
         second->waitForFinished(1000);
     }
     ASSERT_EQ(second->state(), QProcess::NotRunning);
@@ -359,7 +363,8 @@ TEST_F(Session, underAnXServerAt1920TheWindowIsCentredAndALaterStartBringsItBack
                         kStartMs))
         << qPrintable(errorsOf(first).right(3000));
     // A window manager that puts it partly off the screen as it maps it.
-    x.run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, QStringLiteral("1500"), QStringLiteral("900")});
+    x.run(QStringLiteral("xdotool"),
+          {QStringLiteral("windowmove"), window, QStringLiteral("1500"), QStringLiteral("900")});
     // The window manager frames it, and the program centres it with that frame.
     QRect outer;
     QMargins frame;
@@ -374,8 +379,8 @@ TEST_F(Session, underAnXServerAt1920TheWindowIsCentredAndALaterStartBringsItBack
         },
         10000);
     EXPECT_FALSE(frame.isNull());
-    EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(outer)) << outer.x() << ',' << outer.y() << ' ' << outer.width()
-                                                         << 'x' << outer.height();
+    EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(outer))
+        << outer.x() << ',' << outer.y() << ' ' << outer.width() << 'x' << outer.height();
     EXPECT_LE(std::abs(outer.center().x() - QRect(0, 0, 1920, 1080).center().x()), 1) << outer.x();
     EXPECT_LE(std::abs(outer.center().y() - QRect(0, 0, 1920, 1080).center().y()), 1) << outer.y();
 
@@ -383,7 +388,8 @@ TEST_F(Session, underAnXServerAt1920TheWindowIsCentredAndALaterStartBringsItBack
     QProcess *second = start(program(), {}, env);
     QString box;
     ASSERT_TRUE(waitFor([&] { return !(box = x.window(QStringLiteral("^Предупреждение$"))).isEmpty(); }, kStartMs));
-    EXPECT_TRUE(x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).contains(QStringLiteral("IsViewable")));
+    EXPECT_TRUE(
+        x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).contains(QStringLiteral("IsViewable")));
     for (int tries = 0; tries < 10 && second->state() == QProcess::Running; ++tries) {
         x.run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), box,
                                           QStringLiteral("key"), QStringLiteral("Return")});

@@ -1,5 +1,6 @@
 // Tests of the document store.
 #include "catalogue/DocumentStore.h"
+
 #include "platform/Cp1251.h"
 #include "platform/Error.h"
 #include "tests/TestSupport.h"
@@ -15,7 +16,7 @@ TEST(DocumentStore, keyIsTheTextInCapitals)
         QString key;
     };
     const Case cases[] = {
-        {QStringLiteral("Абрам"), QStringLiteral("АБРАМ")},   {QStringLiteral("Фёкла"), QStringLiteral("ФЁКЛА")},
+        {QStringLiteral("Абрам"), QStringLiteral("АБРАМ")},     {QStringLiteral("Фёкла"), QStringLiteral("ФЁКЛА")},
         {QStringLiteral("Женские"), QStringLiteral("ЖЕНСКИЕ")}, {QStringLiteral("А"), QStringLiteral("А")},
         {QStringLiteral("ab 1-"), QStringLiteral("AB 1-")},
     };

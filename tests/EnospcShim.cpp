@@ -2,8 +2,8 @@
 // writes to files under $VORNEL_FULL_FOLDER fail with ENOSPC once
 // $VORNEL_FULL_FREE bytes (default 0) have been written there, as on a disk
 // that is full.
-#include <dlfcn.h>
 #include <cerrno>
+#include <dlfcn.h>
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>

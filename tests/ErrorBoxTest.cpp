@@ -16,9 +16,9 @@ TEST(ErrorBox, fullStopAddedOnlyAfterCharactersAboveTheFullStop)
     const Case cases[] = {
         {QStringLiteral("Resource Анна not found"), QStringLiteral("Resource Анна not found.")},
         {QStringLiteral("Готово."), QStringLiteral("Готово.")},
-        {QStringLiteral("Ошибка!"), QStringLiteral("Ошибка!")},   // '!' is below '.'
-        {QStringLiteral("Ошибка,"), QStringLiteral("Ошибка,")},   // ',' is below '.'
-        {QStringLiteral("Путь /"), QStringLiteral("Путь /.")},    // '/' is above '.'
+        {QStringLiteral("Ошибка!"), QStringLiteral("Ошибка!")}, // '!' is below '.'
+        {QStringLiteral("Ошибка,"), QStringLiteral("Ошибка,")}, // ',' is below '.'
+        {QStringLiteral("Путь /"), QStringLiteral("Путь /.")},  // '/' is above '.'
         {QStringLiteral("Что?"), QStringLiteral("Что?.")},
         {QString(), QString()},
     };

@@ -12,12 +12,11 @@ using namespace explore;
 
 namespace {
 
-const QString kDocument = QStringLiteral(
-    "Анна\r\nЖенское\r\n\"благодать\" (др.-евр.)\r\n\r\n\r\n"
-    "Анна — древнее имя.\r\n\r\n"
-    "Ласковых форм у Анны много: Аня, Нюра, Нюша. Имя любят в Европе.\r\n\r\n"
-    "ИМЕНИНЫ:\r\n16 февраля\r\n29 февраля\r\n\r\n"
-    "После именин.\r\n");
+const QString kDocument = QStringLiteral("Анна\r\nЖенское\r\n\"благодать\" (др.-евр.)\r\n\r\n\r\n"
+                                         "Анна — древнее имя.\r\n\r\n"
+                                         "Ласковых форм у Анны много: Аня, Нюра, Нюша. Имя любят в Европе.\r\n\r\n"
+                                         "ИМЕНИНЫ:\r\n16 февраля\r\n29 февраля\r\n\r\n"
+                                         "После именин.\r\n");
 
 QStringList names(const QList<Choice> &choices)
 {
@@ -53,12 +52,12 @@ TEST(DocumentFields, originsOnlyFromAbbreviations)
 
 TEST(DocumentFields, nameDayThatDoesNotParseNamesItsLine)
 {
-    const QString bad[] = {QStringLiteral("30 февраля"), QStringLiteral("31 апреля"), QStringLiteral("0 мая"),
-                           QStringLiteral("16 февр"), QStringLiteral("февраля 16"), QStringLiteral("16 Февраля"),
+    const QString bad[] = {QStringLiteral("30 февраля"), QStringLiteral("31 апреля"),  QStringLiteral("0 мая"),
+                           QStringLiteral("16 февр"),    QStringLiteral("февраля 16"), QStringLiteral("16 Февраля"),
                            QStringLiteral("первое мая")};
     for (const QString &line : bad) {
-        const QString doc = QStringLiteral("Анна\nЖенское\n\"благодать\"\n\nТекст.\n\nИМЕНИНЫ:\n16 февраля\n") + line +
-                            u'\n';
+        const QString doc =
+            QStringLiteral("Анна\nЖенское\n\"благодать\"\n\nТекст.\n\nИМЕНИНЫ:\n16 февраля\n") + line + u'\n';
         try {
             parseDocument(doc);
             ADD_FAILURE() << "accepted " << line.toStdString();
@@ -107,20 +106,20 @@ TEST(NameDays, builtInTableHoldsTheCalendarsNames)
 class NameChoice : public ::testing::Test {
 protected:
     const NameDayTable table{{
-        {QStringLiteral("Вера"), true, {12, 22}, QStringLiteral("мц. Вера"), false, 2}, // day -2
-        {QStringLiteral("Алла"), true, {12, 31}, QStringLiteral("мц. Алла"), false, 0}, // day 7
-        {QStringLiteral("Анна"), true, {2, 3}, QStringLiteral("прор. Анна"), false, 1},                    // day 41
-        {QStringLiteral("Анна"), true, {12, 25}, QStringLiteral("мц. Анна"), false, 1},                   // day 1
-        {QStringLiteral("Василий"), false, {1, 1}, QStringLiteral("свт. Василий Великий"), false, 3},      // day 8
-        {QStringLiteral("Сильвестр"), false, {1, 2}, QStringLiteral("свт. Сильвестр"), false, 4},         // day 9
-        {QStringLiteral("Симеон"), false, {2, 2}, QStringLiteral("прав. Симеон Богоприимец"), false, 5},  // day 40
-        {QStringLiteral("Симеон"), false, {2, 3}, QStringLiteral("прав. Симеон"), false, 5},              // day 41
-        {QStringLiteral("Ян"), false, {2, 4}, QStringLiteral("мч. Иоанн"), false, 6},                     // day 42
+        {QStringLiteral("Вера"), true, {12, 22}, QStringLiteral("мц. Вера"), false, 2},                  // day -2
+        {QStringLiteral("Алла"), true, {12, 31}, QStringLiteral("мц. Алла"), false, 0},                  // day 7
+        {QStringLiteral("Анна"), true, {2, 3}, QStringLiteral("прор. Анна"), false, 1},                  // day 41
+        {QStringLiteral("Анна"), true, {12, 25}, QStringLiteral("мц. Анна"), false, 1},                  // day 1
+        {QStringLiteral("Василий"), false, {1, 1}, QStringLiteral("свт. Василий Великий"), false, 3},    // day 8
+        {QStringLiteral("Сильвестр"), false, {1, 2}, QStringLiteral("свт. Сильвестр"), false, 4},        // day 9
+        {QStringLiteral("Симеон"), false, {2, 2}, QStringLiteral("прав. Симеон Богоприимец"), false, 5}, // day 40
+        {QStringLiteral("Симеон"), false, {2, 3}, QStringLiteral("прав. Симеон"), false, 5},             // day 41
+        {QStringLiteral("Ян"), false, {2, 4}, QStringLiteral("мч. Иоанн"), false, 6},                    // day 42
     }};
-    const QList<Candidate> candidates{
-        {QStringLiteral("Вера"), true},      {QStringLiteral("Анна"), true},      {QStringLiteral("Алла"), true},
-        {QStringLiteral("Василий"), false},  {QStringLiteral("Сильвестр"), false}, {QStringLiteral("Симеон"), false},
-        {QStringLiteral("Ян"), false}};
+    const QList<Candidate> candidates{{QStringLiteral("Вера"), true},       {QStringLiteral("Анна"), true},
+                                      {QStringLiteral("Алла"), true},       {QStringLiteral("Василий"), false},
+                                      {QStringLiteral("Сильвестр"), false}, {QStringLiteral("Симеон"), false},
+                                      {QStringLiteral("Ян"), false}};
     const QDate birth{2027, 1, 7};
 };
 
@@ -140,7 +139,9 @@ TEST_F(NameChoice, theBirthdayIsTheFirstDay)
         {NameDayRule::Until8, false, false, {QStringLiteral("Василий")}},
         {NameDayRule::Until8, false, true, {QStringLiteral("Анна"), QStringLiteral("Алла")}},
         {NameDayRule::On40, false, false, {QStringLiteral("Симеон")}},
-        {NameDayRule::Until40, false, false,
+        {NameDayRule::Until40,
+         false,
+         false,
          {QStringLiteral("Василий"), QStringLiteral("Сильвестр"), QStringLiteral("Симеон")}},
         {NameDayRule::Until40, false, true, {QStringLiteral("Анна"), QStringLiteral("Алла")}},
         {NameDayRule::On40, false, true, {}},
@@ -169,8 +170,7 @@ TEST_F(NameChoice, eachNameSaysItsDayAndSaint)
     EXPECT_EQ(boys[0].number, 4);
     const QList<Choice> girls = chooseNames(table, candidates, birth, true, {NameDayRule::Until8, true});
     ASSERT_EQ(girls.size(), 1);
-    EXPECT_EQ(girls[0].reason,
-              QStringLiteral("именины: 7-й день, 13 января; число имени 1 равно числу дня рождения"));
+    EXPECT_EQ(girls[0].reason, QStringLiteral("именины: 7-й день, 13 января; число имени 1 равно числу дня рождения"));
     const QList<Choice> byNumber = chooseNames(table, candidates, birth, true, {NameDayRule::None, true});
     EXPECT_EQ(byNumber[0].dayNumber, 0);
     EXPECT_TRUE(byNumber[0].saint.isEmpty());
@@ -223,7 +223,8 @@ TEST(NameChoiceCalendar, bothGendersWithinEightDaysOfEveryBirthday)
         const bool girls = !nameDaysWithin(table, d, true, 1, 8).isEmpty();
         const bool boys = !nameDaysWithin(table, d, false, 1, 8).isEmpty();
         covered += girls && boys ? 1 : 0;
-        for (const auto &[found, who] : {std::pair{girls, QStringLiteral("девочки")}, std::pair{boys, QStringLiteral("мальчики")}}) {
+        for (const auto &[found, who] :
+             {std::pair{girls, QStringLiteral("девочки")}, std::pair{boys, QStringLiteral("мальчики")}}) {
             if (!found) {
                 const QString gap = d.toString(QStringLiteral("MM-dd ")) + who;
                 EXPECT_TRUE(knownGaps.contains(gap)) << d.toString(Qt::ISODate).toStdString() << ": no names for "

@@ -1,8 +1,8 @@
 // Tests of the explore windows through the real main window: their commands,
 // keys and hints, and how each window selects a name in the catalogue.
 #include "app/MainWindow.h"
-#include "explore/MainWindowExplore.h"
 #include "explore/DateField.h"
+#include "explore/MainWindowExplore.h"
 #include "explore/NameChooserWindow.h"
 #include "explore/NameDayCalendar.h"
 #include "explore/NameSearchWindow.h"
@@ -50,8 +50,7 @@ protected:
         form1.ToolButton21Click(); // the name-number window shows "Ясон"
     }
 
-    template <class W>
-    W *open(const char *command, const char *window)
+    template <class W> W *open(const char *command, const char *window)
     {
         QAction *a = exploreCommand(&form1, command);
         EXPECT_NE(a, nullptr);
@@ -97,8 +96,8 @@ void expectAccessibleNames(QWidget *window)
             continue;
         }
         ++checked;
-        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className() << " "
-                                                    << w->objectName().toStdString();
+        EXPECT_FALSE(w->accessibleName().isEmpty())
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
     }
     EXPECT_GE(checked, 3);
 }
@@ -239,8 +238,9 @@ TEST_F(Explore, calendarListsTheDayAndSelectsTheName)
 
 TEST(ExploreCalendar, dayWithoutNamesTheLeapYearAndTheOldTwentyNinth)
 {
-    const NameDayTable table({{QStringLiteral("Касьян"), false, {2, 29}, QStringLiteral("прп. Кассиан Римлянин"), false, 1},
-                              {QStringLiteral("Анна"), true, {2, 16}, QStringLiteral("мц. Анна"), false, 0}});
+    const NameDayTable table(
+        {{QStringLiteral("Касьян"), false, {2, 29}, QStringLiteral("прп. Кассиан Римлянин"), false, 1},
+         {QStringLiteral("Анна"), true, {2, 16}, QStringLiteral("мц. Анна"), false, 0}});
     QStringList chosen;
     NameDayCalendar w(table, QDate(2025, 1, 7), [&chosen](const QString &n) { chosen << n; });
     EXPECT_EQ(w.heading()->text(), QStringLiteral("7 января 2025 г. (25 декабря по старому стилю): именин нет"));
@@ -292,10 +292,10 @@ TEST_F(Explore, chooserListsNamesAndSelectsTheName)
     for (int i = 0; i < w->nameDayRuleBox()->count(); ++i) {
         rules << w->nameDayRuleBox()->itemText(i);
     }
-    EXPECT_EQ(rules, (QStringList{QStringLiteral("не учитывать"), QStringLiteral("в день рождения"),
-                                  QStringLiteral("на восьмой день"), QStringLiteral("до восьмого дня включительно"),
-                                  QStringLiteral("на сороковой день"),
-                                  QStringLiteral("до сорокового дня включительно")}));
+    EXPECT_EQ(rules,
+              (QStringList{QStringLiteral("не учитывать"), QStringLiteral("в день рождения"),
+                           QStringLiteral("на восьмой день"), QStringLiteral("до восьмого дня включительно"),
+                           QStringLiteral("на сороковой день"), QStringLiteral("до сорокового дня включительно")}));
     // 16 + 2 + 2026 = 2044 -> 10 -> 1: by number alone, every name is one of 1.
     w->birthDate()->setDate(QDate(2026, 2, 16));
     w->genderBox()->setCurrentIndex(0);
@@ -362,7 +362,7 @@ const QList<Candidate> kChooserNames{{QStringLiteral("Алла"), true},
 TEST(ExploreChooser, showsTheDayAndSaintAndOffersTheNearestDays)
 {
     NameChooserWindow w(chooserTable(), kChooserNames, QDate(2027, 1, 7), [](const QString &) {});
-    w.genderBox()->setCurrentIndex(1); // мальчик
+    w.genderBox()->setCurrentIndex(1);      // мальчик
     w.nameDayRuleBox()->setCurrentIndex(2); // на восьмой день
     ASSERT_EQ(w.resultNames(), QStringList{QStringLiteral("Василий")});
     QTreeWidgetItem *row = w.results()->topLevelItem(0);
@@ -378,12 +378,14 @@ TEST(ExploreChooser, showsTheDayAndSaintAndOffersTheNearestDays)
                   .toStdString());
     w.nameDayRuleBox()->setCurrentIndex(1); // в день рождения: nothing, the nearest days are offered
     EXPECT_EQ(w.results()->topLevelItemCount(), 0);
-    EXPECT_EQ(w.summary()->text(), QStringLiteral("В этот день нет именин с мужскими именами. Ближайшие дни с именинами: "
-                                                  "8-й день, 14 января (Василий)."));
+    EXPECT_EQ(w.summary()->text(),
+              QStringLiteral("В этот день нет именин с мужскими именами. Ближайшие дни с именинами: "
+                             "8-й день, 14 января (Василий)."));
     w.genderBox()->setCurrentIndex(0);
     w.nameDayRuleBox()->setCurrentIndex(2);
-    EXPECT_EQ(w.summary()->text(), QStringLiteral("В этот день нет именин с женскими именами. Ближайшие дни с именинами: "
-                                                  "7-й день, 13 января (Алла)."));
+    EXPECT_EQ(w.summary()->text(),
+              QStringLiteral("В этот день нет именин с женскими именами. Ближайшие дни с именинами: "
+                             "7-й день, 13 января (Алла)."));
 }
 
 // Typed dates, as a user types them, from 3 January 2027.
@@ -447,14 +449,22 @@ TEST(ExploreChooser, typedTextsReadAsDates)
         bool couldBecome;
     };
     const Case cases[] = {
-        {"25.01.2027", QDate(2027, 1, 25), true}, {"25012027", QDate(2027, 1, 25), true},
-        {"2509", QDate(2027, 9, 25), true},       {"25", QDate(2027, 1, 25), true},
-        {"25.", QDate(2027, 1, 25), true},        {"25.09.", QDate(2027, 9, 25), true},
-        {"250127", QDate(2027, 1, 25), true},     {"25.1.99", QDate(1999, 1, 25), true},
-        {"250", QDate(), true},                   {"25.09.2", QDate(), true},
-        {"31.02.2027", QDate(), true},            {"0", QDate(), true},
-        {"25.01.20271", QDate(), false},          {"123456789", QDate(), false},
-        {"2a", QDate(), false},                   {"25..01", QDate(), false},
+        {"25.01.2027", QDate(2027, 1, 25), true},
+        {"25012027", QDate(2027, 1, 25), true},
+        {"2509", QDate(2027, 9, 25), true},
+        {"25", QDate(2027, 1, 25), true},
+        {"25.", QDate(2027, 1, 25), true},
+        {"25.09.", QDate(2027, 9, 25), true},
+        {"250127", QDate(2027, 1, 25), true},
+        {"25.1.99", QDate(1999, 1, 25), true},
+        {"250", QDate(), true},
+        {"25.09.2", QDate(), true},
+        {"31.02.2027", QDate(), true},
+        {"0", QDate(), true},
+        {"25.01.20271", QDate(), false},
+        {"123456789", QDate(), false},
+        {"2a", QDate(), false},
+        {"25..01", QDate(), false},
         {"", QDate(), true},
     };
     for (const Case &c : cases) {

@@ -35,7 +35,8 @@ QStringList cutButtons(QToolBar *bar)
     QStringList cut;
     for (QAction *a : bar->actions()) {
         auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a));
-        if (button && (button->width() < button->sizeHint().width() || button->height() < button->sizeHint().height())) {
+        if (button &&
+            (button->width() < button->sizeHint().width() || button->height() < button->sizeHint().height())) {
             cut << a->text();
         }
     }

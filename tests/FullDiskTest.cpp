@@ -7,18 +7,17 @@
 #include "tests/SettingsSupport.h"
 #include "tests/TestSupport.h"
 
-#include <QDir>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QCheckBox>
 #include <QPushButton>
-#include <functional>
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -39,8 +38,8 @@ public:
             m_shim = true;
             return;
         }
-        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                            "size=128k,mode=0755") == 0;
+        m_mounted =
+            ::mount("tmpfs", m_path.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=128k,mode=0755") == 0;
         m_error = errno;
     }
     ~SmallFileSystem()

@@ -58,8 +58,9 @@ TEST(FuzzCorpusHelp, damagedCompressedDataGivesNoUninitialisedBytes)
         const shell::ChmFile chm(QStringLiteral(VORNEL_FUZZ_CORPUS "/help_file/") + QLatin1String(name));
         ASSERT_TRUE(chm.isOpen());
         int read = 0;
-        for (const QString &path : {chm.defaultTopic(), chm.contentsFile(), chm.indexFile(), QStringLiteral("/index.htm"),
-                                    QStringLiteral("/digit.htm"), QStringLiteral("/opt.htm")}) {
+        for (const QString &path :
+             {chm.defaultTopic(), chm.contentsFile(), chm.indexFile(), QStringLiteral("/index.htm"),
+              QStringLiteral("/digit.htm"), QStringLiteral("/opt.htm")}) {
             if (path.isEmpty()) {
                 continue;
             }

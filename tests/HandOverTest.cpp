@@ -8,11 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
-#include <thread>
-
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -83,7 +82,9 @@ TEST_F(HandOver, theRequestCarriesAnActivationTokenOrNone)
         {"activate\ttoken\n", std::nullopt},
         {"activate " + QByteArray(201, 'x') + "\n", std::nullopt},
         {"activatex\n", std::nullopt},
-        {"activate tok\x01" "en\n", std::nullopt},
+        {"activate tok\x01"
+         "en\n",
+         std::nullopt},
     };
     for (const auto &c : cases) {
         m_tokens.clear();

@@ -6,18 +6,18 @@
 #include "numerology/NameNumberWindow.h"
 #include "platform/Cp1251.h"
 #include "shell/ChmFile.h"
+#include "shell/HelpTopics.h"
 #include "shell/HelpViewer.h"
 #include "shell/Sitemap.h"
-#include "shell/HelpTopics.h"
 #include "tests/NumerologySupport.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -333,8 +333,8 @@ TEST_F(HelpTest, everyCallerAsksForItsTargetAndShowsItsFailureBoxes)
     };
     const QString help = QStringLiteral("Справка");
     const Case cases[] = {
-        {"main window Ctrl+F1", [&] { press(&f, Qt::CTRL | Qt::Key_F1); }, &f,
-         QStringLiteral("help.chm::/article.htm"), help, MessageIcon::Warning},
+        {"main window Ctrl+F1", [&] { press(&f, Qt::CTRL | Qt::Key_F1); }, &f, QStringLiteral("help.chm::/article.htm"),
+         help, MessageIcon::Warning},
         {"main window F1", [&] { press(&f, QKeyCombination(Qt::Key_F1)); }, &f, QStringLiteral("help.chm"), {}, {}},
         {"number panel", [&] { f.ToolButton10->trigger(); }, &f, QStringLiteral("help.chm::/digit.htm"), help,
          MessageIcon::Information},
@@ -346,8 +346,8 @@ TEST_F(HelpTest, everyCallerAsksForItsTargetAndShowsItsFailureBoxes)
          QStringLiteral("help.chm::/num.htm"), QString(), MessageIcon::Warning},
         {"letter window button", [&] { QTest::mouseClick(letterBox->Button1, Qt::LeftButton); }, letterBox,
          QStringLiteral("help.chm::/analiz.htm"), help, MessageIcon::Warning},
-        {"letter window F1", [&] { press(letterBox, Qt::Key_F1); }, letterBox,
-         QStringLiteral("help.chm::/analiz.htm"), help, MessageIcon::Warning},
+        {"letter window F1", [&] { press(letterBox, Qt::Key_F1); }, letterBox, QStringLiteral("help.chm::/analiz.htm"),
+         help, MessageIcon::Warning},
         {"articles menu item", [&] { f.N23->trigger(); }, &f, QStringLiteral("help.chm::/article.htm"), help,
          MessageIcon::Warning},
         {"general help menu item", [&] { f.N26->trigger(); }, &f, QStringLiteral("help.chm"), {}, {}},

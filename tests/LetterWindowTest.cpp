@@ -1,26 +1,26 @@
 // Tests of the letter window and letters.dll.
-#include "numerology/Numerology.h"
 #include "numerology/LetterWindow.h"
+
+#include "numerology/Numerology.h"
 #include "platform/Cp1251.h"
 #include "tests/NumerologySupport.h"
 #include "tests/TestSupport.h"
 
 #include <QDir>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using testing_support::MessageRecorder;
 
@@ -434,8 +434,8 @@ TEST_F(LetterBox, compressedTextsAndOtherEntriesAreRead)
 TEST_F(LetterBox, theLibraryMessageShowsItsTwoLinesUnbroken)
 {
     create();
-    const auto messageBox = platform::createMessageBox({box.get(), kMissingText, platform::applicationTitle(),
-                                                        platform::MessageIcon::None});
+    const auto messageBox = platform::createMessageBox(
+        {box.get(), kMissingText, platform::applicationTitle(), platform::MessageIcon::None});
     messageBox->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(messageBox.get()));
     const auto *label = messageBox->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -443,8 +443,8 @@ TEST_F(LetterBox, theLibraryMessageShowsItsTwoLinesUnbroken)
     EXPECT_FALSE(label->text().contains(u'\r'));
     const QFontMetrics metrics = label->fontMetrics();
     EXPECT_LT(label->height(), 3 * metrics.lineSpacing()); // two lines, neither wrapped
-    EXPECT_GE(label->width(), metrics.horizontalAdvance(
-                                  QStringLiteral("Для продолжения необходима библиотека letters.dll! На данный момент")));
+    EXPECT_GE(label->width(), metrics.horizontalAdvance(QStringLiteral(
+                                  "Для продолжения необходима библиотека letters.dll! На данный момент")));
     EXPECT_LE(messageBox->frameGeometry().width(), messageBox->screen()->availableGeometry().width());
 }
 

@@ -17,8 +17,8 @@
 using namespace Qt::StringLiterals;
 using testing_support::cp;
 using testing_support::FixedDesktop;
-using testing_support::ProgramFolder;
 using testing_support::profileLines;
+using testing_support::ProgramFolder;
 using testing_support::startIn;
 
 namespace {
@@ -67,11 +67,10 @@ TEST(MainWindowSettings, firstCloseWritesEveryKeyOfTheMainWindowInOrder)
         started.form1->selectNode(testing_support::node(started.form1->catalogue(), u"Анна"_s));
     }
     const QList<QByteArray> expected = {
-        "[View]",   "BG",     "[Font]", "Color", "Name",  "Style",  "Size",  "[Check]", "one",   "Pi",
-        "[Btn]",    "Btn1",   "Btn2",   "[Vornel]", "Name", "[Me]", "Height", "Width", "WS",    "TreeFS",
-        "TreeC",    "TB",     "[TV]",   "Width", "[Tool]", "Btn1",  "Btn2",  "Btn3",    "Btn4",  "Btn5",
-        "Btn6",     "Btn14",  "Btn19",  "Btn17", "Btn18", "Btn7",   "Btn16", "Btn15",   "Btn8",  "Btn23",
-        "Btn11",    "Btn12",  "Btn9",   "Btn25",
+        "[View]", "BG",    "[Font]",   "Color", "Name",  "Style",  "Size",  "[Check]", "one",    "Pi",    "[Btn]",
+        "Btn1",   "Btn2",  "[Vornel]", "Name",  "[Me]",  "Height", "Width", "WS",      "TreeFS", "TreeC", "TB",
+        "[TV]",   "Width", "[Tool]",   "Btn1",  "Btn2",  "Btn3",   "Btn4",  "Btn5",    "Btn6",   "Btn14", "Btn19",
+        "Btn17",  "Btn18", "Btn7",     "Btn16", "Btn15", "Btn8",   "Btn23", "Btn11",   "Btn12",  "Btn9",  "Btn25",
     };
     EXPECT_EQ(profileLines(folder.settings()), expected);
     const QByteArray bytes = folder.settings();

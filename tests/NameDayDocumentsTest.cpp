@@ -54,7 +54,8 @@ TEST(NameDayDocuments, longListsGiveTheirPrincipalDaysAndSayHowManyMore)
     // 35 old-style days from 1 January: 14 January to 17 February new style; four principal.
     for (int i = 0; i < 35; ++i) {
         const DayOfYear julian{1 + i / 31, 1 + i % 31};
-        rows << NameDay{QStringLiteral("Иван"), false, julian, QStringLiteral("мч. Иоанн"), i == 3 || i == 20 || i == 33, 0};
+        rows << NameDay{QStringLiteral("Иван"),       false, julian, QStringLiteral("мч. Иоанн"),
+                        i == 3 || i == 20 || i == 33, 0};
     }
     rows << NameDay{QStringLiteral("Иван"), false, {1, 5}, QStringLiteral("прп. Иоанн"), true, 0}; // the same day twice
     rows << NameDay{QStringLiteral("Ян"), false, {2, 29}, QStringLiteral("мч. Иоанн"), false, 1};
@@ -73,7 +74,8 @@ TEST(NameDayDocuments, longListsGiveTheirPrincipalDaysAndSayHowManyMore)
 
 TEST(NameDayDocuments, readerTakesTheClosingLineAndSeesProseAfterTheBlock)
 {
-    const QString head = QStringLiteral("Иван\nМужское\n\"Бог милует\" (др.-евр.)\n\n\nТекст.\n\nИМЕНИНЫ:\n20 января\n");
+    const QString head =
+        QStringLiteral("Иван\nМужское\n\"Бог милует\" (др.-евр.)\n\n\nТекст.\n\nИМЕНИНЫ:\n20 января\n");
     const DocumentFields closed = parseDocument(head + moreNameDaysLine(42));
     EXPECT_EQ(closed.nameDays, (QList<DayOfYear>{{1, 20}}));
     EXPECT_EQ(closed.nameDaysMore, 42);

@@ -1,5 +1,6 @@
 // Tests of the name-number window TForm5.
 #include "numerology/NameNumberWindow.h"
+
 #include "tests/NumerologySupport.h"
 
 #include <QGroupBox>

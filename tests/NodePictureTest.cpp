@@ -19,9 +19,9 @@ TEST(NodePictures, unselectedPictureFollowsKindAndExpansion)
         int picture;
     };
     const Case cases[] = {
-        {node(c, QStringLiteral("Женские")), true, 0},  {node(c, QStringLiteral("Женские")), false, 1},
-        {node(c, QStringLiteral("А")), true, 0},        {node(c, QStringLiteral("А")), false, 1},
-        {node(c, QStringLiteral("Анна")), false, 3},    {node(c, QStringLiteral("Анна")), true, 3},
+        {node(c, QStringLiteral("Женские")), true, 0}, {node(c, QStringLiteral("Женские")), false, 1},
+        {node(c, QStringLiteral("А")), true, 0},       {node(c, QStringLiteral("А")), false, 1},
+        {node(c, QStringLiteral("Анна")), false, 3},   {node(c, QStringLiteral("Анна")), true, 3},
     };
     for (const Case &k : cases) {
         EXPECT_EQ(f.TreeView1GetImageIndex(k.n, k.expanded), k.picture) << k.n->displayText().toStdString();

@@ -1,8 +1,8 @@
 // Tests of the main window's number panel and numerology pop-ups.
 #include "app/MainWindow.h"
 #include "numerology/BirthdayWindow.h"
-#include "numerology/NameNumberWindow.h"
 #include "numerology/LetterWindow.h"
+#include "numerology/NameNumberWindow.h"
 #include "tests/NumerologySupport.h"
 #include "tests/TestSupport.h"
 

@@ -1,6 +1,7 @@
 // Tests of letter digits, name and birthday numbers.
-#include "catalogue/Catalogue.h"
 #include "numerology/Numerology.h"
+
+#include "catalogue/Catalogue.h"
 #include "platform/Cp1251.h"
 #include "tests/TestSupport.h"
 

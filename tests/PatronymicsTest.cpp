@@ -11,7 +11,7 @@ namespace {
 struct Case {
     const char *rule;
     const char16_t *name;
-    const char16_t *son;      // forms joined by ", "
+    const char16_t *son; // forms joined by ", "
     const char16_t *daughter;
 };
 
@@ -103,8 +103,8 @@ TEST(Patronymics, letterCaseAndBlanksOfTheTypedName)
 
 TEST(Patronymics, textsThatAreNoNameGiveNothing)
 {
-    const char16_t *texts[] = {u"", u"   ", u"И", u"Ivan", u"Иван2", u"Иван Петров", u"-Иван", u"Иван-", u"Жан--Поль",
-                               u"Жан-П", u"Ива.н"};
+    const char16_t *texts[] = {u"",      u"   ",   u"И",         u"Ivan",  u"Иван2", u"Иван Петров",
+                               u"-Иван", u"Иван-", u"Жан--Поль", u"Жан-П", u"Ива.н"};
     for (const char16_t *t : texts) {
         EXPECT_TRUE(PatronymicsOf(QStringView(t)).isEmpty()) << QString::fromUtf16(t).toStdString();
     }

@@ -1,6 +1,7 @@
 // Tests of the profile reader-writer: names, values, integers, in-place writes, whole-file saves.
-#include "platform/Error.h"
 #include "platform/Profile.h"
+
+#include "platform/Error.h"
 #include "tests/SettingsSupport.h"
 #include "tests/TestSupport.h"
 
@@ -116,9 +117,8 @@ TEST(Profile, parsesIntegersAsTheProfileDoes)
 TEST(Profile, readsIntegersAndSwitchesWithTheirDefaults)
 {
     ProgramFolder folder;
-    const Profile profile =
-        fromBytes(folder, "[Font]\r\nColor=$FF\r\nSize = '12'\r\nBad=word\r\nEmpty=\r\n"
-                          "[Check]\r\nOff=0\r\nTwo=2\r\nNot=yes\r\n");
+    const Profile profile = fromBytes(folder, "[Font]\r\nColor=$FF\r\nSize = '12'\r\nBad=word\r\nEmpty=\r\n"
+                                              "[Check]\r\nOff=0\r\nTwo=2\r\nNot=yes\r\n");
     EXPECT_EQ(profile.readInteger("Font", "Color", 16777215), 255);
     EXPECT_EQ(profile.readInteger("font", "size", 10), 12);
     EXPECT_EQ(profile.readInteger("Font", "Bad", 16777215), 16777215);
@@ -143,8 +143,8 @@ TEST(Profile, writesInPlaceAndKeepsEverythingElse)
         {"replaced in place, the name spelled as in the file", u"[view]\r\nbg=1\r\nX=2\r\n"_s, "View", "BG", u"5"_s,
          u"[view]\r\nbg=5\r\nX=2\r\n"_s},
         {"blanks around the old pair go", u"[A]\r\n  k = 1 \r\n"_s, "A", "k", u"2"_s, u"[A]\r\nk=2\r\n"_s},
-        {"a missing key goes to the end of its section",
-         u"[A]\r\nk=1\r\n\r\n[B]\r\nz=1\r\n"_s, "A", "new", u"2"_s, u"[A]\r\nk=1\r\nnew=2\r\n\r\n[B]\r\nz=1\r\n"_s},
+        {"a missing key goes to the end of its section", u"[A]\r\nk=1\r\n\r\n[B]\r\nz=1\r\n"_s, "A", "new", u"2"_s,
+         u"[A]\r\nk=1\r\nnew=2\r\n\r\n[B]\r\nz=1\r\n"_s},
         {"a missing section goes to the end of the file", u"[A]\r\nk=1\r\n"_s, "B", "x", u"1"_s,
          u"[A]\r\nk=1\r\n\r\n[B]\r\nx=1\r\n"_s},
         {"an empty file gets the section", u""_s, "A", "x", u"1"_s, u"[A]\r\nx=1\r\n"_s},
@@ -153,8 +153,8 @@ TEST(Profile, writesInPlaceAndKeepsEverythingElse)
          u"; mine\r\n[Z]\r\nq = \"v\" \r\n\r\n[A]\r\n; note\r\nk=1\r\n\r\n"_s, "A", "k", u"2"_s,
          u"; mine\r\n[Z]\r\nq = \"v\" \r\n\r\n[A]\r\n; note\r\nk=2\r\n\r\n"_s},
         {"lines ending in LF alone stay so", u"[A]\nk=1\n[B]\n"_s, "A", "m", u"2"_s, u"[A]\nk=1\nm=2\r\n[B]\n"_s},
-        {"only the first of two sections of a name is written", u"[A]\r\nk=1\r\n[a]\r\nk=1\r\n"_s, "A", "k",
-         u"3"_s, u"[A]\r\nk=3\r\n[a]\r\nk=1\r\n"_s},
+        {"only the first of two sections of a name is written", u"[A]\r\nk=1\r\n[a]\r\nk=1\r\n"_s, "A", "k", u"3"_s,
+         u"[A]\r\nk=3\r\n[a]\r\nk=1\r\n"_s},
         {"Windows-1251 values", u"[Vornel]\r\nName=Анна\r\n"_s, "Vornel", "Name", u"Пётр"_s,
          u"[Vornel]\r\nName=Пётр\r\n"_s},
         {"a value stays on its line", u"[A]\r\nk=1\r\n"_s, "A", "k", u"a\r\n[B]\nb"_s, u"[A]\r\nk=a  [B] b\r\n"_s},
@@ -224,8 +224,8 @@ TEST(Profile, locationIsTheProgramFolderWhenWritableElseTheUserConfiguration)
 {
     ProgramFolder folder;
     EXPECT_EQ(platform::profileLocation(folder.path(), QStringLiteral("vornel.ini")), folder.settingsFile());
-    const QString perUser =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("vornel.ini"));
+    const QString perUser = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                                .filePath(QStringLiteral("vornel.ini"));
     {
         testing_support::ReadOnlyFolder readOnly(folder.path());
         if (!readOnly.active()) {

@@ -22,7 +22,7 @@ TEST(QueryNames, searchListsNamesInRankOrder)
     EXPECT_GT(outputLines(r.out).size(), 200); // every match
 
     r = runQuery({QStringLiteral("search"), QStringLiteral("скандинавское"), QStringLiteral("--origin"),
-             QStringLiteral("сканд.")});
+                  QStringLiteral("сканд.")});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(outputLines(r.out).contains(QStringLiteral("Инга"))) << r.out.toStdString();
 }

@@ -84,7 +84,10 @@ TEST(Query, chooseGivesNameDayNumberAndDate)
         ASSERT_EQ(r.status, 0) << c.options.join(u' ').toStdString() << r.err.toStdString();
         QStringList expected;
         for (const DayMatch &m : nameDaysWithin(table, birth, c.female, c.first, c.last)) {
-            expected << QStringLiteral("%1\t%2\t%3").arg(m.nameDay.name).arg(m.dayNumber).arg(m.date.toString(QStringLiteral("dd.MM.yyyy")));
+            expected << QStringLiteral("%1\t%2\t%3")
+                            .arg(m.nameDay.name)
+                            .arg(m.dayNumber)
+                            .arg(m.date.toString(QStringLiteral("dd.MM.yyyy")));
         }
         const QStringList got = outputLines(r.out);
         EXPECT_EQ(got, expected) << c.options.join(u' ').toStdString();
@@ -147,6 +150,7 @@ TEST(Query, helpDescribesBothCommands)
     const QueryRun r = runQuery({QStringLiteral("--help")});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.contains(QStringLiteral("vornel-query namedays [ГГГГ-ММ-ДД]")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("vornel-query choose ГГГГ-ММ-ДД --female|--male [--until 8|40 | --on 1|8|40]")));
+    EXPECT_TRUE(
+        r.out.contains(QStringLiteral("vornel-query choose ГГГГ-ММ-ДД --female|--male [--until 8|40 | --on 1|8|40]")));
     EXPECT_TRUE(r.err.isEmpty());
 }

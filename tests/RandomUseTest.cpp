@@ -8,8 +8,8 @@
 #include "app/ProgramBody.h"
 #include "catalogue/DocumentStore.h"
 #include "explore/MainWindowExplore.h"
-#include "explore/NameDayCalendar.h"
 #include "explore/NameChooserWindow.h"
+#include "explore/NameDayCalendar.h"
 #include "explore/NameDays.h"
 #include "numerology/BirthdayWindow.h"
 #include "numerology/LetterWindow.h"
@@ -32,8 +32,8 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>

@@ -2,12 +2,12 @@
 // file, letters.dll and help.chm, on the real windows.
 #include "app/MainWindow.h"
 #include "app/ProgramBody.h"
-#include "platform/Error.h"
-#include "numerology/LetterWindow.h"
 #include "numerology/LetterLibrary.h"
+#include "numerology/LetterWindow.h"
+#include "platform/Error.h"
 #include "platform/Profile.h"
-#include "shell/ChmFile.h"
 #include "settings/SettingsDialog.h"
+#include "shell/ChmFile.h"
 #include "shell/HelpTopics.h"
 #include "shell/HelpViewer.h"
 #include "tests/SettingsSupport.h"
@@ -23,10 +23,10 @@
 #include <atomic>
 #include <fcntl.h>
 #include <functional>
-#include <optional>
-#include <vector>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
+#include <vector>
 
 // From the sanitizers' runtime, when the build links it: weak, so that a
 // build without sanitizers links and the tests that need it skip.
@@ -87,14 +87,14 @@ class LargestAllocation {
 public:
     LargestAllocation()
     {
-        static const bool installed = __sanitizer_install_malloc_and_free_hooks != nullptr &&
-                                      __sanitizer_install_malloc_and_free_hooks(
-                                          [](const volatile void *, size_t size) {
-                                              if (g_recording && size > g_largest) {
-                                                  g_largest = size;
-                                              }
-                                          },
-                                          [](const volatile void *) {}) != 0;
+        static const bool installed =
+            __sanitizer_install_malloc_and_free_hooks != nullptr && __sanitizer_install_malloc_and_free_hooks(
+                                                                        [](const volatile void *, size_t size) {
+                                                                            if (g_recording && size > g_largest) {
+                                                                                g_largest = size;
+                                                                            }
+                                                                        },
+                                                                        [](const volatile void *) {}) != 0;
         m_installed = installed;
         g_largest = 0;
         g_recording = true;
@@ -125,8 +125,7 @@ TEST(RobustSettings, anUnreadableSettingsFileIsKeptAndTheDefaultsRule)
     };
     const QByteArray tail = "\r\n[Me]\r\nWidth=900\r\n";
     const Case cases[] = {
-        {"a 100 MB file",
-         [&](const ProgramFolder &f) { writeSparse(f.settingsFile(), kHugeSize, tail); },
+        {"a 100 MB file", [&](const ProgramFolder &f) { writeSparse(f.settingsFile(), kHugeSize, tail); },
          [&](const QString &kept) {
              QFile file(kept);
              EXPECT_EQ(file.size(), kHugeSize);
@@ -292,7 +291,8 @@ TEST(RobustSettings, anUnreadableFileInAReadOnlyFolderIsLeftAlone)
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(messages.messages()[0].text, u"Unable to write to "_s + folder.settingsFile() + u'.');
     EXPECT_EQ(QFile(folder.settingsFile()).size(), kHugeSize);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{u"vornel.ini"_s});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{u"vornel.ini"_s});
 }
 
 // Acts, while alive, as a user who may not read the settings file but may
@@ -440,7 +440,7 @@ TEST(RobustSettings, copiesLeftByASaveCutShortGoAtTheNextStart)
     ProgramFolder folder;
     folder.writeSettings("[Me]\r\nWidth=900\r\n");
     const QStringList stale = {u"vornel.ini.a1B2c3"_s, u"vornel.ini.XyZ090"_s};
-    const QStringList kept = {u"vornel.ini.bak"_s, u"vornel.ini.12.bak"_s, u"vornel.ini.1.bak"_s,
+    const QStringList kept = {u"vornel.ini.bak"_s,     u"vornel.ini.12.bak"_s, u"vornel.ini.1.bak"_s,
                               u"vornel.ini.abcdefg"_s, u"vornel.ini.abc-de"_s, u"other.ini.a1B2c3"_s};
     for (const QString &name : stale + kept) {
         writeAll(folder.path() + u'/' + name, "[Me]\r\nWidth=1\r\n");
@@ -489,11 +489,10 @@ TEST(RobustLetters, everyDamagedBundleGivesTheLibraryMessage)
     QList<Case> cases = {
         {u"empty"_s, [](const QString &p) { writeAll(p, {}); }, false},
         {u"a folder"_s, [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }, false},
-        {u"a named pipe"_s, [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }, false},
+        {u"a named pipe"_s, [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+         false},
         {u"100 MB"_s,
-         [](const QString &p) {
-             writeSparse(p, kHugeSize, readAll(kCorpus + u"/letter_bundle/valid-plain.dll"_s));
-         },
+         [](const QString &p) { writeSparse(p, kHugeSize, readAll(kCorpus + u"/letter_bundle/valid-plain.dll"_s)); },
          false},
     };
     for (const QString &name : corpusFiles(u"letter_bundle"_s)) {

@@ -1,7 +1,8 @@
 // Tests of the search bar and the name search.
+#include "search/SearchBar.h"
+
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
-#include "search/SearchBar.h"
 #include "numerology/NameNumberWindow.h"
 #include "tests/NumerologySupport.h"
 #include "tests/TestSupport.h"
@@ -294,7 +295,11 @@ TEST_F(SearchBar, aPastedTextEndsAtItsFirstLineBreak)
         {{}, 0, QStringLiteral("Анна\nЖенское"), QStringLiteral("Анна"), 4},
         {{}, 0, QStringLiteral("Анна\r\nЖенское"), QStringLiteral("Анна"), 4},
         {{}, 0, QStringLiteral("Анна\rЖенское"), QStringLiteral("Анна"), 4},
-        {{}, 0, QStringLiteral("Анна") + QChar(QChar::ParagraphSeparator) + QStringLiteral("Ж"), QStringLiteral("Анна"), 4},
+        {{},
+         0,
+         QStringLiteral("Анна") + QChar(QChar::ParagraphSeparator) + QStringLiteral("Ж"),
+         QStringLiteral("Анна"),
+         4},
         {{}, 0, QStringLiteral("\nАнна"), {}, 0},
         {QStringLiteral("Оксана"), 2, QStringLiteral("Анна\nЖ"), QStringLiteral("ОкАннасана"), 6},
         {QStringLiteral("Ок"), 2, QStringLiteral("сана\n"), QStringLiteral("Оксана"), 6},
@@ -339,8 +344,8 @@ TEST_F(SearchBar, theFieldIsClearedBeforeTheWarningAndAfterTheLengthMessage)
 {
     // What the field holds while each message is on the screen.
     QStringList heldWhileShown;
-    const platform::MessageHandler previous = platform::setMessageHandler(
-        [&](const platform::MessageRequest &) { heldWhileShown << f.Edit1->text(); });
+    const platform::MessageHandler previous =
+        platform::setMessageHandler([&](const platform::MessageRequest &) { heldWhileShown << f.Edit1->text(); });
     f.Edit1->setText(QStringLiteral("Анq"));
     f.Edit1->setText(QString(35, u'ж'));
     platform::setMessageHandler(previous);

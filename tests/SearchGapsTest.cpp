@@ -4,8 +4,8 @@
 #include "tests/TestSupport.h"
 
 #include <QSet>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using namespace explore;
 
@@ -47,10 +47,8 @@ TEST(SearchGaps, patronymicFindsTheFather)
         QString father;
     };
     const Case cases[] = {
-        {QStringLiteral("Ильинична"), QStringLiteral("Илья")},
-        {QStringLiteral("Ильич"), QStringLiteral("Илья")},
-        {QStringLiteral("Петровна"), QStringLiteral("Пётр")},
-        {QStringLiteral("Михайлович"), QStringLiteral("Михаил")},
+        {QStringLiteral("Ильинична"), QStringLiteral("Илья")}, {QStringLiteral("Ильич"), QStringLiteral("Илья")},
+        {QStringLiteral("Петровна"), QStringLiteral("Пётр")},  {QStringLiteral("Михайлович"), QStringLiteral("Михаил")},
         {QStringLiteral("Юрьевна"), QStringLiteral("Юрий")},
     };
     for (const Case &c : cases) {
@@ -71,8 +69,8 @@ TEST(SearchGaps, patronymicsAreFormedForMenOnly)
 
 TEST(SearchGaps, patronymicBlockIsNoParagraph)
 {
-    const DocumentFields f = parseDocument(
-        QStringLiteral("Илья\nМужское\n\"бог\" (др.-евр.)\n\n\nТекст.\n\nОТЧЕСТВА:\nИльич\nИльинична\n\nИМЕНИНЫ:\n1 января"));
+    const DocumentFields f = parseDocument(QStringLiteral(
+        "Илья\nМужское\n\"бог\" (др.-евр.)\n\n\nТекст.\n\nОТЧЕСТВА:\nИльич\nИльинична\n\nИМЕНИНЫ:\n1 января"));
     EXPECT_TRUE(f.hasPatronymics);
     EXPECT_EQ(f.sonPatronymics, QStringLiteral("Ильич"));
     EXPECT_EQ(f.daughterPatronymics, QStringLiteral("Ильинична"));
@@ -113,10 +111,8 @@ TEST(SearchGaps, everyNameHasAnOriginOrIsUnknown)
         QString name;
     };
     const Case cases[] = {
-        {QStringLiteral("сканд."), QStringLiteral("Инга")},
-        {QStringLiteral("сканд."), QStringLiteral("Аскольд")},
-        {QStringLiteral("сканд."), QStringLiteral("Рогнеда")},
-        {QStringLiteral("др.-евр."), QStringLiteral("Мария")},
+        {QStringLiteral("сканд."), QStringLiteral("Инга")},     {QStringLiteral("сканд."), QStringLiteral("Аскольд")},
+        {QStringLiteral("сканд."), QStringLiteral("Рогнеда")},  {QStringLiteral("др.-евр."), QStringLiteral("Мария")},
         {QStringLiteral("греч."), QStringLiteral("Анастасия")},
     };
     for (const Case &c : cases) {
@@ -140,15 +136,26 @@ TEST(SearchGaps, originsNamedInWords)
     };
     const Case cases[] = {
         {"abbreviation at the end", QStringLiteral("\"мир\" (греч.)"), {}, {QStringLiteral("греч.")}},
-        {"two abbreviations", QStringLiteral("\"x\" (др.-англ., кельт.)"), {},
+        {"two abbreviations",
+         QStringLiteral("\"x\" (др.-англ., кельт.)"),
+         {},
          {QStringLiteral("др.-англ."), QStringLiteral("кельт.")}},
         {"a sentence", QStringLiteral("Скандинавское имя, связанное с богом."), {}, {QStringLiteral("сканд.")}},
-        {"the longer stem wins", QStringLiteral("Значение древнееврейского Мирьям спорно."), {},
+        {"the longer stem wins",
+         QStringLiteral("Значение древнееврейского Мирьям спорно."),
+         {},
          {QStringLiteral("др.-евр.")}},
-        {"two languages in order", QStringLiteral("Толкования расходятся: от персидского или от арабского."), {},
+        {"two languages in order",
+         QStringLiteral("Толкования расходятся: от персидского или от арабского."),
+         {},
          {QStringLiteral("перс."), QStringLiteral("араб.")}},
-        {"a Roman name is Latin", QStringLiteral("Женская форма римского родового имени."), {}, {QStringLiteral("лат.")}},
-        {"the body when line 3 is empty", {}, QStringLiteral("Это грузинское имя. Второе предложение. Третье, греческое."),
+        {"a Roman name is Latin",
+         QStringLiteral("Женская форма римского родового имени."),
+         {},
+         {QStringLiteral("лат.")}},
+        {"the body when line 3 is empty",
+         {},
+         QStringLiteral("Это грузинское имя. Второе предложение. Третье, греческое."),
          {QStringLiteral("груз.")}},
         {"nothing named", QStringLiteral("Происхождение неясно."), QStringLiteral("Имя редкое."), {}},
     };
@@ -175,8 +182,8 @@ TEST(SearchGaps, misspeltQueryFindsTheCorrection)
     for (const Case &c : cases) {
         const SearchResults r = stagedIndex().search(query(c.typed));
         EXPECT_EQ(r.correction, c.corrected) << c.typed.toStdString();
-        EXPECT_TRUE(namesOf(r, 3).contains(c.found)) << c.typed.toStdString() << ": "
-                                                     << namesOf(r, 5).join(u',').toStdString();
+        EXPECT_TRUE(namesOf(r, 3).contains(c.found))
+            << c.typed.toStdString() << ": " << namesOf(r, 5).join(u',').toStdString();
     }
     // A query that finds something as typed is not corrected.
     EXPECT_TRUE(stagedIndex().search(query(QStringLiteral("Александр"))).correction.isEmpty());
@@ -200,7 +207,8 @@ TEST(SearchGaps, aNameTypedWholeComesFirst)
     for (const auto &c : cases) {
         const SearchResults r = stagedIndex().search(query(c.typed));
         ASSERT_FALSE(r.hits.isEmpty()) << c.typed.toStdString();
-        EXPECT_EQ(r.hits.front().name, c.first) << c.typed.toStdString() << ": " << namesOf(r, 5).join(u',').toStdString();
+        EXPECT_EQ(r.hits.front().name, c.first)
+            << c.typed.toStdString() << ": " << namesOf(r, 5).join(u',').toStdString();
     }
 }
 

@@ -15,9 +15,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace explore;
@@ -146,7 +146,8 @@ TEST(SearchWindowHistory, queryAndHistoryAreKeptInTheirOwnSection)
         f.write("[View]\r\nBG=255\r\n[Mine]\r\nkey=value\r\n");
     }
     {
-        NameSearchWindow w(stagedIndex(), {}, nullptr, [](const QString &, const QString &) {}, ini);
+        NameSearchWindow w(
+            stagedIndex(), {}, nullptr, [](const QString &, const QString &) {}, ini);
         for (const QString &q : {QStringLiteral("мир"), QStringLiteral("Нюра"), QStringLiteral("мир")}) {
             w.queryField()->setText(q);
             QTest::keyClick(w.queryField(), Qt::Key_Return);

@@ -186,15 +186,13 @@ TEST_F(SearchWord, aFoundWordIsScrolledFurtherButStaysInView)
     f.RichEdit1->setPlainText(lines.join(u'\n'));
     QScrollBar *bar = f.RichEdit1->verticalScrollBar();
     auto lineStart = [&](int line) { return int(f.RichEdit1->toPlainText().indexOf(lines[line])); };
-    auto occurrenceInView = [&] {
-        return f.RichEdit1->viewport()->rect().contains(f.RichEdit1->cursorRect());
-    };
+    auto occurrenceInView = [&] { return f.RichEdit1->viewport()->rect().contains(f.RichEdit1->cursorRect()); };
     struct Case {
         int caretLine, foundLine, top; // top: the first shown line afterwards
     };
     const Case cases[] = {
-        {0, 3, 3},    // shown already: k = 3 lines down brings it to the top
-        {5, 8, 3},    // k = 3 from the caret's line
+        {0, 3, 3},     // shown already: k = 3 lines down brings it to the top
+        {5, 8, 3},     // k = 3 from the caret's line
         {0, 150, 150}, // far below: scrolled into view, then no further than its own line
         {150, 150, 0}, // k = 0: only what showing the caret needs
     };

@@ -12,9 +12,9 @@
 #include "tests/TestSupport.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMessageBox>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -195,8 +195,8 @@ TEST_F(SecondaryWindowsTest, modalWindowsAndBoxesOpenAboveTheWindowsThatStayOnTo
     openAll();
     EXPECT_EQ(onTop, QList<bool>(4, true));
     form1.secondaryWindows().form5->close();
-    EXPECT_FALSE(platform::createMessageBox({&form1, QStringLiteral("текст"), QStringLiteral("Vornel"),
-                                             platform::MessageIcon::Information})
+    EXPECT_FALSE(platform::createMessageBox(
+                     {&form1, QStringLiteral("текст"), QStringLiteral("Vornel"), platform::MessageIcon::Information})
                      ->windowFlags()
                      .testFlag(Qt::WindowStaysOnTopHint));
 }
@@ -225,10 +225,10 @@ protected:
             return {};
         }
         // -displayfd 1: the server writes its display number to our end of its output.
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                                QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                                QStringLiteral("tcp")});
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
         QByteArray number;
         QElapsedTimer waited;
         waited.start();

@@ -22,9 +22,8 @@ struct CommandStates {
 
 CommandStates states(const TForm1 &f)
 {
-    return {f.ToolButton1->isEnabled(),  f.ToolButton2->isEnabled(),  f.ToolButton4->isEnabled(),
-            f.N35->isEnabled(),          f.ToolButton21->isEnabled(), f.ToolButton24->isEnabled(),
-            f.ToolButton27->isEnabled(), f.N45->isEnabled()};
+    return {f.ToolButton1->isEnabled(),  f.ToolButton2->isEnabled(),  f.ToolButton4->isEnabled(),  f.N35->isEnabled(),
+            f.ToolButton21->isEnabled(), f.ToolButton24->isEnabled(), f.ToolButton27->isEnabled(), f.N45->isEnabled()};
 }
 
 } // namespace
@@ -49,16 +48,31 @@ TEST(Selection, captionStatesAndDocumentFollowTheNode)
         QString document; // empty: not checked
     };
     const Case cases[] = {
-        {QStringLiteral("Женские"), false, QStringLiteral("Vornel 1.5"),
-         {false, true, false, false, false, false, false, false}, QStringLiteral("Список женских имен")},
-        {QStringLiteral("Мужские"), false, QStringLiteral("Vornel 1.5"),
-         {true, true, false, false, false, false, false, false}, QStringLiteral("Список мужских имен")},
-        {QStringLiteral("Б"), true, QStringLiteral("Vornel 1.5"), {true, true, true, true, false, false, false, false},
+        {QStringLiteral("Женские"),
+         false,
+         QStringLiteral("Vornel 1.5"),
+         {false, true, false, false, false, false, false, false},
+         QStringLiteral("Список женских имен")},
+        {QStringLiteral("Мужские"),
+         false,
+         QStringLiteral("Vornel 1.5"),
+         {true, true, false, false, false, false, false, false},
+         QStringLiteral("Список мужских имен")},
+        {QStringLiteral("Б"),
+         true,
+         QStringLiteral("Vornel 1.5"),
+         {true, true, true, true, false, false, false, false},
          QStringLiteral("Имена на букву \"Б\"")},
-        {QStringLiteral("Ясон"), false, QStringLiteral("Vornel - Ясон"),
-         {true, false, true, true, true, true, true, true}, {}},
-        {QStringLiteral("Анна"), false, QStringLiteral("Vornel - Анна"),
-         {true, true, true, true, true, true, true, true}, {}},
+        {QStringLiteral("Ясон"),
+         false,
+         QStringLiteral("Vornel - Ясон"),
+         {true, false, true, true, true, true, true, true},
+         {}},
+        {QStringLiteral("Анна"),
+         false,
+         QStringLiteral("Vornel - Анна"),
+         {true, true, true, true, true, true, true, true},
+         {}},
     };
     for (const Case &c : cases) {
         const catalogue::CatalogueNode *n = c.male ? maleGroup(f.catalogue(), c.text) : node(f.catalogue(), c.text);

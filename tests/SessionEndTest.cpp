@@ -7,9 +7,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -42,9 +41,12 @@ protected:
         m_program.setStandardErrorFile(m_folder.filePath(QStringLiteral("errors.log")));
         m_program.start(program(), {});
         return m_program.waitForStarted(5000) &&
-               waitFor([this] { return QFile::exists(runtime() + QStringLiteral("/Vnl.socket")) ||
-                                       m_program.state() == QProcess::NotRunning; },
-                       kStartMs) &&
+               waitFor(
+                   [this] {
+                       return QFile::exists(runtime() + QStringLiteral("/Vnl.socket")) ||
+                              m_program.state() == QProcess::NotRunning;
+                   },
+                   kStartMs) &&
                m_program.state() == QProcess::Running;
     }
 
@@ -97,32 +99,36 @@ TEST_F(SessionEnd, aDisplayThatGoesAwayTakesNothingWithIt)
     }
     m_display.setProcessChannelMode(QProcess::SeparateChannels);
     m_display.setStandardErrorFile(QProcess::nullDevice());
-    m_display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                             QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_display.start(QStringLiteral("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     ASSERT_TRUE(m_display.waitForStarted(5000));
     QByteArray number;
-    ASSERT_TRUE(waitFor([&] {
-        m_display.waitForReadyRead(100);
-        number += m_display.readAllStandardOutput();
-        return number.contains('\n');
-    }, kStartMs));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            m_display.waitForReadyRead(100);
+            number += m_display.readAllStandardOutput();
+            return number.contains('\n');
+        },
+        kStartMs));
     const QString display = u':' + QString::fromLatin1(number.trimmed());
     ASSERT_TRUE(startProgram(QStringLiteral("xcb"), display)) << errors().toStdString();
     // The socket serves before the window is on the screen; the session to
     // keep is the one the user saw, with its first node selected.
     if (!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        ASSERT_TRUE(waitFor([&] {
-            QProcess search;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DISPLAY"), display);
-            search.setProcessEnvironment(env);
-            search.start(QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                          QStringLiteral("^Vornel")});
-            search.waitForFinished(5000);
-            return !search.readAllStandardOutput().trimmed().isEmpty();
-        }, kStartMs)) << "the main window was not shown";
+        ASSERT_TRUE(waitFor(
+            [&] {
+                QProcess search;
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QStringLiteral("DISPLAY"), display);
+                search.setProcessEnvironment(env);
+                search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                         QStringLiteral("--name"), QStringLiteral("^Vornel")});
+                search.waitForFinished(5000);
+                return !search.readAllStandardOutput().trimmed().isEmpty();
+            },
+            kStartMs))
+            << "the main window was not shown";
     }
     ASSERT_FALSE(QFile::exists(settingsFile()));
     m_display.kill();

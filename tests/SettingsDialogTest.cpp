@@ -93,7 +93,7 @@ TEST(SettingsDialog, designStateWithoutFile)
     EXPECT_FALSE(d.CheckBox3->isChecked());
     EXPECT_TRUE(d.RadioButton1->isChecked());
     for (QWidget *w : std::initializer_list<QWidget *>{d.ComboBox1, d.lblSize, d.lblColor, d.TreeColor, d.lblOforma,
-                                                         d.RadioButton1, d.RadioButton4}) {
+                                                       d.RadioButton1, d.RadioButton4}) {
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     }
     EXPECT_EQ(d.CheckBox2->toolTip(), u"Вы можете скрывать или показывать\r\nподсказки в строке статуса"_s);
@@ -109,9 +109,8 @@ TEST(SettingsDialog, designStateWithoutFile)
         items << d.CheckListBox1->item(i)->text();
         EXPECT_EQ(d.CheckListBox1->item(i)->checkState() == Qt::Checked, i != 3 && i != 4) << i;
     }
-    EXPECT_EQ(items, (QStringList{u"Назад"_s, u"Вперед"_s, u"В начало"_s, u"Копировать"_s, u"Выделить"_s,
-                                  u"Печать"_s, u"Имена"_s, u"Поиск"_s, u"Настройки"_s, u"В интернет"_s,
-                                  u"Справка"_s, u"Выход"_s}));
+    EXPECT_EQ(items, (QStringList{u"Назад"_s, u"Вперед"_s, u"В начало"_s, u"Копировать"_s, u"Выделить"_s, u"Печать"_s,
+                                  u"Имена"_s, u"Поиск"_s, u"Настройки"_s, u"В интернет"_s, u"Справка"_s, u"Выход"_s}));
     EXPECT_TRUE(d.CheckBox4->isChecked());
     EXPECT_EQ(hintPanelWidth(*started.form1), 275);
     for (QWidget *w : d.findChildren<QWidget *>()) {
@@ -305,9 +304,12 @@ TEST(SettingsDialog, checkListShowsButtonsAndTheSeparatorsOfTheirGroups)
         QAction *TForm1::*button;
         QAction *TForm1::*separator;
     } singles[] = {
-        {2, &TForm1::ToolButton4, &TForm1::ToolButton5},    {4, &TForm1::ToolButton14, &TForm1::ToolButton17},
-        {5, &TForm1::ToolButton19, &TForm1::ToolButton25},  {7, &TForm1::ToolButton7, &TForm1::ToolButton16},
-        {8, &TForm1::ToolButton15, &TForm1::ToolButton8},   {10, &TForm1::ToolButton11, &TForm1::ToolButton12},
+        {2, &TForm1::ToolButton4, &TForm1::ToolButton5},
+        {4, &TForm1::ToolButton14, &TForm1::ToolButton17},
+        {5, &TForm1::ToolButton19, &TForm1::ToolButton25},
+        {7, &TForm1::ToolButton7, &TForm1::ToolButton16},
+        {8, &TForm1::ToolButton15, &TForm1::ToolButton8},
+        {10, &TForm1::ToolButton11, &TForm1::ToolButton12},
         {11, &TForm1::ToolButton9, nullptr},
     };
     for (const auto &s : singles) {
@@ -375,8 +377,9 @@ TEST(SettingsDialog, saveWritesTheSwitchesAndThePictureSetAndCloses)
         d.Button1->click();
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), QDialog::Accepted);
-        EXPECT_EQ(folder.settings(),
-                  cp(u"[Check]\r\nchecked2=0\r\nChecked1=0\r\nChecked3=1\r\n[Зачем]\r\nx=1\r\n\r\n[Img]\r\nStyle=Синее\r\n"_s));
+        EXPECT_EQ(
+            folder.settings(),
+            cp(u"[Check]\r\nchecked2=0\r\nChecked1=0\r\nChecked3=1\r\n[Зачем]\r\nx=1\r\n\r\n[Img]\r\nStyle=Синее\r\n"_s));
         started.form1.reset();
     }
     // Saving was switched off: the next start applies nothing but that.

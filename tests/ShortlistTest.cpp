@@ -1,5 +1,7 @@
 // Tests of the shortlist "Избранные имена" and the full name: the logic, the
 // section of vornel.ini, and the real windows from the main window.
+#include "explore/Shortlist.h"
+
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
 #include "catalogue/Catalogue.h"
@@ -9,7 +11,6 @@
 #include "explore/MainWindowExplore.h"
 #include "explore/MainWindowShortlist.h"
 #include "explore/NameDayCalendar.h"
-#include "explore/Shortlist.h"
 #include "explore/ShortlistWindow.h"
 #include "platform/Cp1251.h"
 #include "platform/PrintDialog.h"
@@ -52,7 +53,12 @@ TEST(FullName, partsGiveTheFullNameItsInitialsAndNumber)
          QStringLiteral("Сидорова"), false, QStringLiteral("Иван Петрович Сидоров"), QStringLiteral("И. П. Сидоров")},
         {"an exception of usage", QStringLiteral("Иван"), QStringLiteral("Михаил"), QStringLiteral("Белый"), false,
          QStringLiteral("Иван Михайлович Белый"), QStringLiteral("И. М. Белый")},
-        {"-ой for a girl", QStringLiteral("Анна"), {}, QStringLiteral("Толстой"), true, QStringLiteral("Анна Толстая"),
+        {"-ой for a girl",
+         QStringLiteral("Анна"),
+         {},
+         QStringLiteral("Толстой"),
+         true,
+         QStringLiteral("Анна Толстая"),
          QStringLiteral("А. Толстая")},
         {"first name alone", QStringLiteral("Пётр"), {}, {}, false, QStringLiteral("Пётр"), QStringLiteral("П.")},
         {"nothing", {}, {}, {}, true, {}, {}},
@@ -63,7 +69,8 @@ TEST(FullName, partsGiveTheFullNameItsInitialsAndNumber)
         EXPECT_EQ(f.initials, c.initials) << c.what;
     }
     // 14 + 30 + 36 = 80 -> 8, as the name-number window adds the letters.
-    const FullName anna = composeFullName(QStringLiteral("Анна"), QStringLiteral("Илья"), QStringLiteral("Петров"), true);
+    const FullName anna =
+        composeFullName(QStringLiteral("Анна"), QStringLiteral("Илья"), QStringLiteral("Петров"), true);
     EXPECT_EQ(anna.number, 8);
     EXPECT_EQ(anna.planet, QStringLiteral("Уран"));
     EXPECT_EQ(composeFullName({}, {}, {}, true).number, 0);
@@ -104,8 +111,7 @@ bool inBuiltInCatalogue(const QString &name, bool female)
     const catalogue::Catalogue &c = testing_support::builtInCatalogue();
     for (int i = 0; i < c.size(); ++i) {
         const catalogue::CatalogueNode *n = c.node(i);
-        if (n->level() == 2 && n->displayText() == name &&
-            (n->parent()->parent() == c.roots().front()) == female) {
+        if (n->level() == 2 && n->displayText() == name && (n->parent()->parent() == c.roots().front()) == female) {
             return true;
         }
     }
@@ -301,13 +307,14 @@ TEST_F(ShortlistWindows, orderOpenCopyAndTheFileAcrossRuns)
 {
     ShortlistWindow *w = shortlist();
     ASSERT_NE(w, nullptr);
-    for (const auto &[name, female] : {std::pair{QStringLiteral("Анна"), true}, {QStringLiteral("Илья"), false},
-                                       {QStringLiteral("Мария"), true}}) {
+    for (const auto &[name, female] :
+         {std::pair{QStringLiteral("Анна"), true}, {QStringLiteral("Илья"), false}, {QStringLiteral("Мария"), true}}) {
         w->toggle(name, female);
     }
     w->table()->setCurrentCell(2, 0);
     QTest::keyClick(w->table(), Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(column(w->table(), 0), (QStringList{QStringLiteral("Анна"), QStringLiteral("Мария"), QStringLiteral("Илья")}));
+    EXPECT_EQ(column(w->table(), 0),
+              (QStringList{QStringLiteral("Анна"), QStringLiteral("Мария"), QStringLiteral("Илья")}));
     w->moveRow(0, -1); // nothing above the first
     w->moveRow(2, 1);  // nothing below the last
     EXPECT_EQ(column(w->table(), 0).front(), QStringLiteral("Анна"));
@@ -350,12 +357,11 @@ TEST_F(ShortlistWindows, printsTheList)
     w->toggle(QStringLiteral("Анна"), true);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("list.pdf"));
-    const platform::PrintDialogHandler previous =
-        platform::setPrintDialogHandler([&pdf](QWidget *, QPrinter &printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
+    const platform::PrintDialogHandler previous = platform::setPrintDialogHandler([&pdf](QWidget *, QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
     w->print();
     platform::setPrintDialogHandler(previous);
     QProcess p;

@@ -13,8 +13,7 @@
 #include <sys/stat.h>
 
 // Waits until the condition holds or the time is up.
-template <class Condition>
-bool waitFor(Condition condition, int ms)
+template <class Condition> bool waitFor(Condition condition, int ms)
 {
     const QDeadlineTimer deadline(ms);
     while (!condition()) {

@@ -1,8 +1,8 @@
 // Tests of start-up: screen fitting, layout rule, stale files.
 #include "app/AdjustResolution.h"
 #include "app/CatalogueView.h"
-#include "app/ProgramBody.h"
 #include "app/MainWindow.h"
+#include "app/ProgramBody.h"
 #include "platform/Desktop.h"
 #include "tests/TestSupport.h"
 

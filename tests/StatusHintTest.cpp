@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QToolTip>
 #include <QToolBar>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,15 +1,16 @@
 // Tests of the main window's view options: panels, splitter, font and colours.
+#include "app/ViewOptions.h"
+
 #include "app/CatalogueView.h"
 #include "app/MainWindow.h"
-#include "app/ViewOptions.h"
 #include "app/Pictures.h"
 #include "platform/ChoiceDialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QContextMenuEvent>
+#include <QFontDialog>
 #include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
@@ -89,12 +90,9 @@ TEST_F(ViewOptions, panelTogglesFromEveryCaller)
         QWidget *panel;
     };
     const Case cases[] = {
-        {"N6", f.N6, f.N6, f.TreeView1},
-        {"ToolButton18", f.ToolButton18, f.N6, f.TreeView1},
-        {"N31", f.N31, f.N6, f.TreeView1},
-        {"N40", f.N40, f.N40, f.ToolBar1},
-        {"N41", f.N41, f.N40, f.ToolBar1},
-        {"N47", f.N47, f.N47, f.ToolBar3},
+        {"N6", f.N6, f.N6, f.TreeView1},   {"ToolButton18", f.ToolButton18, f.N6, f.TreeView1},
+        {"N31", f.N31, f.N6, f.TreeView1}, {"N40", f.N40, f.N40, f.ToolBar1},
+        {"N41", f.N41, f.N40, f.ToolBar1}, {"N47", f.N47, f.N47, f.ToolBar3},
         {"N48", f.N48, f.N47, f.ToolBar3},
     };
     for (const Case &c : cases) {

@@ -52,7 +52,8 @@ QStringList hiddenButtons(QToolBar *bar)
             hidden << a->objectName();
         }
     }
-    if (auto *arrow = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")); arrow && arrow->isVisible()) {
+    if (auto *arrow = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        arrow && arrow->isVisible()) {
         hidden << QStringLiteral("overflow arrow");
     }
     return hidden;
@@ -133,7 +134,8 @@ QStringList cutCaptions(QToolBar *bar)
     QStringList cut;
     for (QAction *a : bar->actions()) {
         auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a));
-        if (button && (button->width() < button->sizeHint().width() || button->height() < button->sizeHint().height())) {
+        if (button &&
+            (button->width() < button->sizeHint().width() || button->height() < button->sizeHint().height())) {
             cut << a->text();
         }
     }
@@ -203,9 +205,11 @@ TEST(WindowFit, menusAreScaledAsTheMenuBar)
         TForm1 f;
         const double bar = double(pixels(f.menuBar())) / pixels(unscaled.menuBar());
         EXPECT_NEAR(bar, s.percent / 100.0, 0.1) << s.width;
-        const std::pair<QMenu *, QMenu *> menus[] = {
-            {f.N1, unscaled.N1}, {f.N36, unscaled.N36}, {f.N55, unscaled.N55}, {f.PopupMenu1, unscaled.PopupMenu1},
-            {f.PopupMenu4, unscaled.PopupMenu4}};
+        const std::pair<QMenu *, QMenu *> menus[] = {{f.N1, unscaled.N1},
+                                                     {f.N36, unscaled.N36},
+                                                     {f.N55, unscaled.N55},
+                                                     {f.PopupMenu1, unscaled.PopupMenu1},
+                                                     {f.PopupMenu4, unscaled.PopupMenu4}};
         for (const auto &[menu, designed] : menus) {
             EXPECT_NEAR(double(pixels(menu)) / pixels(designed), bar, 0.1)
                 << s.width << ' ' << menu->objectName().toStdString();
