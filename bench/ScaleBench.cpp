@@ -1,6 +1,10 @@
 // How the search index and the catalogue grow: the built-in documents and
 // catalogue replicated to ten and a hundred times their size.
 // Before any Qt header: Xapian names a member "slots", Qt's keyword.
+// clang-format off
+#include <xapian.h>
+// clang-format on
+
 #include "app/CatalogueView.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/DocumentData.h"
@@ -17,7 +21,6 @@
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
-#include <xapian.h>
 
 namespace {
 
