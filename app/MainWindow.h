@@ -24,12 +24,6 @@ class QFrame;
 class QStatusBar;
 
 class TCatalogueView;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TAboutBox;
-class TLetterBox;
 namespace app {
 class ViewOptions;
 }

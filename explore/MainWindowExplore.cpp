@@ -42,7 +42,42 @@ QString &indexPathOverride()
     return path;
 }
 
-// Owns the data and the windows. The main window owns them as the window
+// The data the explore windows share, a child of the main window made on
+// first use, so after the windows' owners and destroyed after them.
+class SharedData : public QObject {
+public:
+    explicit SharedData(QWidget *window) : QObject(window) { setObjectName(QStringLiteral("ExploreData")); }
+
+    static SharedData *of(QWidget *window)
+    {
+        auto *data = window->findChild<SharedData *>(QStringLiteral("ExploreData"), Qt::FindDirectChildrenOnly);
+        return data ? data : new SharedData(window);
+    }
+
+    const NameDayTable &nameDays()
+    {
+        if (!m_nameDays) {
+            m_nameDays = std::make_unique<NameDayTable>();
+        }
+        return *m_nameDays;
+    }
+
+    const FullTextIndex *stagedIndex()
+    {
+        if (!m_indexOpened) {
+            m_indexOpened = true;
+            m_index = FullTextIndex::open(searchIndexPath());
+        }
+        return m_index.get();
+    }
+
+private:
+    std::unique_ptr<NameDayTable> m_nameDays;
+    std::unique_ptr<FullTextIndex> m_index;
+    bool m_indexOpened = false;
+};
+
+// Owns the windows. The main window owns them as the window
 // manager sees it: they stay above it without being children of its widgets.
 class ExploreState : public QObject {
 public:
@@ -57,13 +92,7 @@ public:
         delete m_chooser;
     }
 
-    const NameDayTable &nameDays()
-    {
-        if (!m_nameDays) {
-            m_nameDays = std::make_unique<NameDayTable>();
-        }
-        return *m_nameDays;
-    }
+    const NameDayTable &nameDays() { return sharedNameDays(m_parts.window); }
 
     QWidget *window(const QString &name) const
     {
@@ -82,14 +111,14 @@ public:
     void openSearch()
     {
         if (!m_search) {
-            m_index = FullTextIndex::open(searchIndexPath());
-            if (!m_index) {
+            const FullTextIndex *index = sharedStagedIndex(m_parts.window);
+            if (!index) {
                 // Without the staged file the search still works, built from the documents inside.
-                m_index = FullTextIndex::fromCatalogue(m_parts.selection->catalogue());
+                m_builtIndex = FullTextIndex::fromCatalogue(m_parts.selection->catalogue());
+                index = m_builtIndex.get();
             }
-            const FullTextIndex *index = m_index.get();
             m_search = prepare(new NameSearchWindow(
-                                   *m_index, selector(), nullptr,
+                                   *index, selector(), nullptr,
                                    [parts = m_parts, index](const QString &name, const QString &query) {
                                        selectName(parts, name);
                                        showFirstMatch(parts.text, *index, query);
@@ -177,8 +206,7 @@ private:
     }
 
     MainWindowParts m_parts;
-    std::unique_ptr<NameDayTable> m_nameDays;
-    std::unique_ptr<FullTextIndex> m_index;
+    std::unique_ptr<FullTextIndex> m_builtIndex; // only without a staged index
     NameSearchWindow *m_search = nullptr;
     NameDayCalendar *m_calendar = nullptr;
     NameChooserWindow *m_chooser = nullptr;
@@ -227,6 +255,16 @@ void installExploreCommands(const MainWindowParts &parts)
     popupSearch->setObjectName(QStringLiteral("ExploreSearchPopup"));
     QObject::connect(popupSearch, &QAction::triggered, form, [search] { runIfEnabled(search); });
     parts.searchBarPopup->addAction(popupSearch);
+}
+
+const NameDayTable &sharedNameDays(QWidget *mainWindow)
+{
+    return SharedData::of(mainWindow)->nameDays();
+}
+
+const FullTextIndex *sharedStagedIndex(QWidget *mainWindow)
+{
+    return SharedData::of(mainWindow)->stagedIndex();
 }
 
 void setSearchIndexPath(const QString &path)

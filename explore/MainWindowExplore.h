@@ -31,6 +31,13 @@ QWidget *exploreWindow(QWidget *mainWindow, const char *objectName);
 void selectName(const MainWindowParts &parts, const QString &name);
 
 class FullTextIndex;
+class NameDayTable;
+
+// The name-day table and the staged search index that the main window's
+// explore windows share: each made once, when first asked for, and kept
+// with the main window. The index is nullptr when no search.idx opens.
+const NameDayTable &sharedNameDays(QWidget *mainWindow);
+const FullTextIndex *sharedStagedIndex(QWidget *mainWindow);
 // Selects the first word of the shown document that the query matches and
 // scrolls it into view; nothing when none does.
 void showFirstMatch(QPlainTextEdit *text, const FullTextIndex &index, const QString &query);

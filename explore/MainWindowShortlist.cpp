@@ -50,16 +50,14 @@ public:
     ShortlistWindow *shortlist()
     {
         if (!m_shortlist) {
-            m_nameDays = std::make_unique<NameDayTable>();
             m_shortlist = new ShortlistWindow(
-                m_parts.selection->catalogue(), *m_nameDays,
+                m_parts.selection->catalogue(), sharedNameDays(m_parts.window),
                 [parts = m_parts](const QString &name) { selectName(parts, name); }, m_parts.settingsFile);
             m_shortlist->setAttribute(Qt::WA_QuitOnClose, false);
-            m_index = FullTextIndex::open(searchIndexPath());
-            if (m_index) { // without the staged index the column stays empty rather than index at start
-                m_shortlist->setRelated([index = m_index.get()](const QString &name, bool female) {
-                    return index->relatedOf(name, female);
-                });
+            // Without the staged index the column stays empty rather than index at start.
+            if (const FullTextIndex *index = sharedStagedIndex(m_parts.window)) {
+                m_shortlist->setRelated(
+                    [index](const QString &name, bool female) { return index->relatedOf(name, female); });
             }
             m_shortlist->setOpenFullName(
                 [this](const QString &name, bool female, const QString &father, const QString &surname) {
@@ -165,8 +163,6 @@ private:
     }
 
     MainWindowParts m_parts;
-    std::unique_ptr<NameDayTable> m_nameDays;
-    std::unique_ptr<FullTextIndex> m_index;
     ShortlistWindow *m_shortlist = nullptr;
     FullNameWindow *m_fullName = nullptr;
 };
